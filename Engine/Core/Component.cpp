@@ -1,0 +1,36 @@
+#include "Engine/Core/Component.h"
+
+#include <algorithm>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Lifecycle.h"
+#include "Engine/Core/TypeRegistry.h"
+
+namespace Engine {
+
+Transform* Component::transform() const { return gameObject_->transform(); }
+const std::string& Component::tag() const { return gameObject_->tag(); }
+bool Component::CompareTag(std::string_view t) const { return gameObject_->CompareTag(t); }
+const std::string& Component::TypeName() const { return TypeRegistry::NameOf(*this); }
+
+void Component::DestroyNow() {
+  if (dynamic_cast<Transform*>(this)) return;  // a transform goes only with its object
+  Lifecycle::Destroy(this);
+  auto& list = gameObject_->components_;
+  auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+  if (it != list.end()) list.erase(it);  // deletes this
+}
+
+void Behaviour::set_enabled(bool value) {
+  if (enabled_ == value) return;
+  enabled_ = value;
+  if (!gameObject() || !gameObject()->activeInHierarchy() || !awoken()) return;
+  if (value)
+    Lifecycle::Enable(this);
+  else
+    Lifecycle::Disable(this);
+}
+
+bool Behaviour::isActiveAndEnabled() const { return runnerSlot_ >= 0; }
+
+}  // namespace Engine

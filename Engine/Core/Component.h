@@ -1,0 +1,88 @@
+#pragma once
+// Components live on a GameObject, which owns them. Behaviours receive the
+// lifecycle callbacks; the engine's own components (bodies, colliders,
+// renderers) are behaviours too, so everything switches on and off one way.
+#include <string>
+
+#include "Engine/Core/Object.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+class FieldVisitor;
+class Collision2D;
+class Collider2D;
+
+class Component : public Object {
+ public:
+  GameObject* gameObject() const { return gameObject_; }
+  Transform* transform() const;
+  const std::string& tag() const;
+  bool CompareTag(std::string_view tag) const;
+
+  // The component's authored fields, by their authored names. The same
+  // declaration reads templates, writes copies and feeds the debug panel.
+  virtual void Fields(FieldVisitor&) {}
+
+  // Registered type name ("Rigidbody2D", "Game.MotoEngine").
+  const std::string& TypeName() const;
+
+  template <class T> T* GetComponent() const;
+  template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T> T* GetComponentInParent(bool includeInactive = false) const;
+
+  bool awoken() const { return awoken_; }
+
+  // Lifecycle, in the phone engine's order. Every one is optional.
+  virtual void Awake() {}
+  virtual void OnDestroy() {}
+
+ protected:
+  Component() = default;
+  void DestroyNow() override;
+
+ private:
+  friend class GameObject;
+  friend class Lifecycle;
+  GameObject* gameObject_ = nullptr;
+  bool awoken_ = false;
+  bool destroyed_ = false;
+};
+
+class Behaviour : public Component {
+ public:
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool value);
+  bool isActiveAndEnabled() const;
+
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  // Contact callbacks, sent after each physics step, also to disabled behaviours
+  // (as the phone engine does): a handler that cares tests enabled() itself.
+  virtual void OnCollisionEnter2D(const Collision2D&) {}
+  virtual void OnCollisionStay2D(const Collision2D&) {}
+  virtual void OnCollisionExit2D(const Collision2D&) {}
+  virtual void OnTriggerEnter2D(Collider2D*) {}
+  virtual void OnTriggerStay2D(Collider2D*) {}
+  virtual void OnTriggerExit2D(Collider2D*) {}
+
+  bool started() const { return started_; }
+
+ private:
+  friend class Lifecycle;
+  friend class PlayerLoop;
+  bool enabled_ = true;
+  bool started_ = false;
+  int runnerSlot_ = -1;  // index in the player loop's list while enabled and active
+};
+
+}  // namespace Engine

@@ -1,0 +1,62 @@
+#include "Engine/Core/Lifecycle.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/PlayerLoop.h"
+
+namespace Engine {
+
+void Lifecycle::Attach(Component* c) {
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    c->Awake();
+  }
+  if (c->destroyed_ || !c->gameObject_->activeInHierarchy_) return;
+  if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enabled_) Enable(b);
+}
+
+void Lifecycle::Enable(Behaviour* b) {
+  if (b->runnerSlot_ >= 0) return;
+  PlayerLoop::Register(b);
+  b->OnEnable();
+}
+
+void Lifecycle::Disable(Behaviour* b) {
+  if (b->runnerSlot_ < 0) return;
+  PlayerLoop::Unregister(b);
+  b->OnDisable();
+}
+
+void Lifecycle::Activate(GameObject* go) {
+  go->activeInHierarchy_ = true;
+  // Callbacks may add components or children: walk by index over live lists.
+  for (size_t i = 0; i < go->components_.size(); ++i) {
+    if (!go->activeInHierarchy_) return;  // an Awake switched the object off
+    Component* c = go->components_[i].get();
+    if (c->destroyed_) continue;
+    Attach(c);
+  }
+  for (size_t i = 0; i < go->children_.size(); ++i) {
+    if (!go->activeInHierarchy_) return;
+    GameObject* child = go->children_[i].get();
+    if (child->activeSelf_ && !child->activeInHierarchy_ && !child->destroying_) Activate(child);
+  }
+}
+
+void Lifecycle::Deactivate(GameObject* go) {
+  go->activeInHierarchy_ = false;
+  for (size_t i = 0; i < go->components_.size(); ++i)
+    if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) Disable(b);
+  for (size_t i = 0; i < go->children_.size(); ++i) {
+    GameObject* child = go->children_[i].get();
+    if (child->activeInHierarchy_) Deactivate(child);
+  }
+}
+
+void Lifecycle::Destroy(Component* c) {
+  if (c->destroyed_) return;
+  if (auto* b = dynamic_cast<Behaviour*>(c)) Disable(b);
+  c->destroyed_ = true;
+  if (c->awoken_) c->OnDestroy();
+}
+
+}  // namespace Engine

@@ -1,0 +1,190 @@
+#include "Engine/Core/PlayerLoop.h"
+
+#include <algorithm>
+#include <array>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
+
+namespace Engine {
+namespace {
+
+struct HookEntry {
+  int order;
+  PlayerLoop::Hook hook;
+};
+
+struct LoopState {
+  std::vector<Behaviour*> behaviours;  // enabled and active; null where one left mid-walk
+  std::vector<ObjectId> pendingStart;
+  std::vector<ObjectId> starting;
+  bool dirty = false;
+  std::array<std::vector<HookEntry>, static_cast<size_t>(LoopPhase::Count)> hooks;
+};
+
+LoopState& State() {
+  static LoopState state;
+  return state;
+}
+
+}  // namespace
+
+void PlayerLoop::AddHook(LoopPhase phase, int order, Hook hook) {
+  auto& list = State().hooks[static_cast<size_t>(phase)];
+  auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const HookEntry& e) { return o < e.order; });
+  list.insert(at, HookEntry{order, std::move(hook)});
+}
+
+void PlayerLoop::RemoveHook(LoopPhase phase, const Hook& hook) {
+  auto& list = State().hooks[static_cast<size_t>(phase)];
+  list.erase(std::remove_if(list.begin(), list.end(), [&](const HookEntry& e) { return e.hook == hook; }), list.end());
+}
+
+void PlayerLoop::RunHooks(LoopPhase phase) {
+  auto& list = State().hooks[static_cast<size_t>(phase)];
+  for (size_t i = 0; i < list.size(); ++i) list[i].hook();
+}
+
+void PlayerLoop::Register(Behaviour* b) {
+  LoopState& s = State();
+  b->runnerSlot_ = static_cast<int>(s.behaviours.size());
+  s.behaviours.push_back(b);
+  if (!b->started_) s.pendingStart.push_back(b->id());
+}
+
+void PlayerLoop::Unregister(Behaviour* b) {
+  LoopState& s = State();
+  s.behaviours[static_cast<size_t>(b->runnerSlot_)] = nullptr;
+  b->runnerSlot_ = -1;
+  s.dirty = true;
+}
+
+void PlayerLoop::Compact() {
+  LoopState& s = State();
+  if (!s.dirty) return;
+  size_t out = 0;
+  for (Behaviour* b : s.behaviours)
+    if (b) {
+      b->runnerSlot_ = static_cast<int>(out);
+      s.behaviours[out++] = b;
+    }
+  s.behaviours.resize(out);
+  s.dirty = false;
+}
+
+size_t PlayerLoop::behaviourCount() {
+  Compact();
+  return State().behaviours.size();
+}
+
+void PlayerLoop::RunPendingStarts() {
+  LoopState& s = State();
+  // A Start may enable more behaviours; they start in the same pass.
+  while (!s.pendingStart.empty()) {
+    s.starting.swap(s.pendingStart);
+    for (ObjectId id : s.starting) {
+      auto* b = static_cast<Behaviour*>(Object::Resolve(id));
+      if (!b || b->started_ || b->runnerSlot_ < 0) continue;  // gone, done, or disabled again
+      b->started_ = true;
+      b->Start();
+    }
+    s.starting.clear();
+  }
+}
+
+void PlayerLoop::RunPhase(void (Behaviour::*callback)()) {
+  LoopState& s = State();
+  for (size_t i = 0; i < s.behaviours.size(); ++i) {
+    Behaviour* b = s.behaviours[i];
+    if (b && b->started_) (b->*callback)();
+  }
+  Compact();
+}
+
+void PlayerLoop::Broadcast(void (Behaviour::*callback)()) {
+  LoopState& s = State();
+  for (size_t i = 0; i < s.behaviours.size(); ++i)
+    if (Behaviour* b = s.behaviours[i]) (b->*callback)();
+  Compact();
+}
+
+void PlayerLoop::Broadcast(void (Behaviour::*callback)(bool), bool value) {
+  LoopState& s = State();
+  for (size_t i = 0; i < s.behaviours.size(); ++i)
+    if (Behaviour* b = s.behaviours[i]) (b->*callback)(value);
+  Compact();
+}
+
+void PlayerLoop::ResetClocks() {
+  Time::s_time = Time::s_deltaTime = Time::s_unscaledTime = Time::s_unscaledDeltaTime = 0.0f;
+  Time::s_fixedTime = 0.0f;
+  Time::s_timeScale = 1.0f;
+  Time::s_realtime = 0.0;
+  Time::s_frameCount = 0;
+  Time::s_inFixedStep = false;
+  Time::s_fixedAccumulator = 0.0f;
+}
+
+void PlayerLoop::Frame(float unscaledDelta) {
+  unscaledDelta = std::max(0.0f, unscaledDelta);
+  float capped = std::min(unscaledDelta, Time::s_maximumDeltaTime);
+  Time::s_unscaledDeltaTime = unscaledDelta;
+  Time::s_unscaledTime += unscaledDelta;
+  Time::s_realtime += unscaledDelta;
+  Time::s_deltaTime = capped * Time::s_timeScale;
+  Time::s_time += Time::s_deltaTime;
+
+  SceneManager::Tick();
+  RunHooks(LoopPhase::FrameStart);
+  RunPendingStarts();
+
+  // Physics steps: as many whole fixed steps as game time has advanced.
+  Time::s_fixedAccumulator += Time::s_deltaTime;
+  const float step = Time::s_fixedDeltaTime;
+  int steps = 0;
+  // A small tolerance so that frame times that add up to a step count as one.
+  while (Time::s_fixedAccumulator + 1e-6f >= step && steps < s_maxFixedSteps) {
+    Time::s_fixedAccumulator -= step;
+    Time::s_fixedTime += step;
+    Time::s_inFixedStep = true;
+    RunPendingStarts();
+    RunPhase(&Behaviour::FixedUpdate);
+    RunHooks(LoopPhase::FixedStep);
+    Time::s_inFixedStep = false;
+    ++steps;
+  }
+  if (steps == s_maxFixedSteps) Time::s_fixedAccumulator = std::min(Time::s_fixedAccumulator, step);
+
+  RunPendingStarts();
+  RunPhase(&Behaviour::Update);
+  RunHooks(LoopPhase::Update);
+  RunPhase(&Behaviour::LateUpdate);
+  RunHooks(LoopPhase::LateUpdate);
+  RunHooks(LoopPhase::Render);
+  RunHooks(LoopPhase::EndOfFrame);
+  Object::FlushDestroyed(Time::s_time);
+  ++Time::s_frameCount;
+}
+
+void Application::NotifyPause(bool paused) {
+  if (s_paused == paused) return;
+  s_paused = paused;
+  PlayerLoop::Broadcast(&Behaviour::OnApplicationPause, paused);
+}
+
+void Application::NotifyFocus(bool focused) {
+  if (s_focused == focused) return;
+  s_focused = focused;
+  PlayerLoop::Broadcast(&Behaviour::OnApplicationFocus, focused);
+}
+
+void Application::NotifyQuit() {
+  if (s_quitting) return;
+  PlayerLoop::Broadcast(&Behaviour::OnApplicationQuit);
+  s_quitting = true;
+}
+
+}  // namespace Engine

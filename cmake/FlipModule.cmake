@@ -1,0 +1,44 @@
+# Shared compile settings and the helpers every module's CMakeLists.txt uses.
+
+add_library(flip_options INTERFACE)
+target_compile_options(flip_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers
+  # Reproducible floating point: the same inputs must give the same ride.
+  -ffp-contract=off -fno-fast-math)
+if(FLIP_WERROR)
+  target_compile_options(flip_options INTERFACE -Werror)
+endif()
+if(FLIP_SANITIZE)
+  target_compile_options(flip_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(flip_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Adds every subfolder of DIR that has a CMakeLists.txt, in name order.
+function(flip_add_subdirectories dir)
+  file(GLOB children RELATIVE ${CMAKE_SOURCE_DIR}/${dir} CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/${child}/CMakeLists.txt)
+      add_subdirectory(${CMAKE_SOURCE_DIR}/${dir}/${child})
+    endif()
+  endforeach()
+endfunction()
+
+# flip_library(NAME [DEPS ...]): a static library of every .cpp below this folder.
+# Headers are included by their path from the source root ("Engine/Core/Object.h").
+function(flip_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC flip_options ${ARG_DEPS})
+endfunction()
+
+# flip_test(NAME [DEPS ...]): one GoogleTest executable of every .cpp in this folder.
+function(flip_test name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE flip_options flip_test_support ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "FLIP_ASSETS=${CMAKE_SOURCE_DIR}/assets")
+endfunction()
