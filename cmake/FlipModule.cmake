@@ -32,6 +32,14 @@ function(flip_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC flip_options ${ARG_DEPS})
+  set_property(GLOBAL APPEND PROPERTY FLIP_LIBRARIES ${name})
+endfunction()
+
+# flip_all: one target that links every library of the project (the game, the benchmarks).
+function(flip_define_all)
+  get_property(libs GLOBAL PROPERTY FLIP_LIBRARIES)
+  add_library(flip_all INTERFACE)
+  target_link_libraries(flip_all INTERFACE ${libs})
 endfunction()
 
 # flip_test(NAME [DEPS ...]): one GoogleTest executable of every .cpp in this folder.
