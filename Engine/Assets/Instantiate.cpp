@@ -89,7 +89,8 @@ class TreeBuilder {
 
  private:
   [[noreturn]] void Fail(const std::string& where, const std::string& what) const {
-    throw LoadError(file_ + ": " + (where.empty() ? "<root>" : where) + ": " + what);
+    bool atRoot = where.empty() || where[0] == ':' || where[0] == ' ';
+    throw LoadError(file_ + ": " + (atRoot ? "<root>" + where : where) + ": " + what);
   }
 
   void Fill(GameObject* go, const Json& node, GameObject* refRoot, const std::string& path, int depth) {
@@ -120,7 +121,7 @@ class TreeBuilder {
         if (layer < 0 || layer > 31) Fail(path, "layer must be 0 to 31");
         go->set_layer(layer);
       }
-      FieldVisitor transformFields(node, FieldContext{});
+      FieldVisitor transformFields = FieldVisitor::Reading(node);
       Vector3 position = go->transform()->localPosition();
       Quaternion rotation = go->transform()->localRotation();
       Vector3 scale = go->transform()->localScale();
@@ -181,7 +182,7 @@ class TreeBuilder {
     for (const PendingFields& p : pending_) {
       TreeResolver resolver(p.refRoot);
       try {
-        FieldVisitor v(*p.json, FieldContext{&resolver, &AssetDatabase::resolver()});
+        FieldVisitor v = FieldVisitor::Reading(*p.json, FieldContext{&resolver, &AssetDatabase::resolver()});
         p.component->Fields(v);
         v.RejectUnknown({"type", "enabled"});
       } catch (const LoadError& e) {
@@ -201,7 +202,7 @@ Json WriteNode(const GameObject& go, TreeResolver& resolver) {
   if (go.layer() != 0) node["layer"] = go.layer();
   if (!go.activeSelf()) node["active"] = false;
   Json& transform = node;
-  FieldVisitor t(transform, FieldContext{});
+  FieldVisitor t = FieldVisitor::Writing(transform);
   Vector3 p = go.transform()->localPosition(), s = go.transform()->localScale();
   Quaternion r = go.transform()->localRotation();
   t("position", p);
@@ -213,7 +214,7 @@ Json WriteNode(const GameObject& go, TreeResolver& resolver) {
     Json entry = Json::object();
     entry["type"] = c->TypeName();
     if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && !b->enabled()) entry["enabled"] = false;
-    FieldVisitor v(entry, FieldContext{&resolver, &AssetDatabase::resolver()});
+    FieldVisitor v = FieldVisitor::Writing(entry, FieldContext{&resolver, &AssetDatabase::resolver()});
     c->Fields(v);
     components.push_back(std::move(entry));
   }

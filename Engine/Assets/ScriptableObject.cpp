@@ -14,7 +14,7 @@ std::unique_ptr<Asset> ScriptableObject::Load(const std::filesystem::path& file,
   if (!asset) throw LoadError(file.string() + ": unknown catalogue type '" + type + "'");
   asset->set_name(name);
   try {
-    FieldVisitor v(json, FieldContext{nullptr, &AssetDatabase::resolver()});
+    FieldVisitor v = FieldVisitor::Reading(json, FieldContext{nullptr, &AssetDatabase::resolver()});
     asset->Fields(v);
     v.RejectUnknown({"type"});
   } catch (const LoadError& e) {

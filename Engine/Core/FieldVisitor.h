@@ -65,12 +65,14 @@ concept HasFields = requires(T& t, FieldVisitor& v) { t.Fields(v); };
 class FieldVisitor {
  public:
   // Reads from `in`, an object.
-  FieldVisitor(const Json& in, FieldContext context) : in_(&in), context_(context) {
+  static FieldVisitor Reading(const Json& in, FieldContext context = {}) {
     if (!in.is_object()) throw LoadError("expected an object of fields, found " + std::string(in.type_name()));
+    return FieldVisitor(&in, nullptr, context);
   }
   // Writes into `out`, which becomes an object.
-  FieldVisitor(Json& out, FieldContext context) : out_(&out), context_(context) {
+  static FieldVisitor Writing(Json& out, FieldContext context = {}) {
     if (!out.is_object()) out = Json::object();
+    return FieldVisitor(nullptr, &out, context);
   }
 
   bool reading() const { return in_ != nullptr; }
@@ -109,19 +111,20 @@ class FieldVisitor {
   // Reads or writes every field of a record (a type with Fields()).
   template <class T>
   static void ReadRecord(const Json& in, T& value, FieldContext context) {
-    FieldVisitor v(in, context);
+    FieldVisitor v = Reading(in, context);
     value.Fields(v);
     v.RejectUnknown();
   }
   template <class T>
   static Json WriteRecord(T& value, FieldContext context) {
     Json out = Json::object();
-    FieldVisitor v(out, context);
+    FieldVisitor v = Writing(out, context);
     value.Fields(v);
     return out;
   }
 
  private:
+  FieldVisitor(const Json* in, Json* out, FieldContext context) : in_(in), out_(out), context_(context) {}
   const Json* in_ = nullptr;
   Json* out_ = nullptr;
   FieldContext context_;

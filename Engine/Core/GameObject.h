@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/Core/Transform.h"
 
 namespace Engine {
