@@ -183,8 +183,9 @@ void Application::NotifyFocus(bool focused) {
 
 void Application::NotifyQuit() {
   if (s_quitting) return;
-  PlayerLoop::Broadcast(&Behaviour::OnApplicationQuit);
+  // Set first, so quit handlers already see the application as quitting.
   s_quitting = true;
+  PlayerLoop::Broadcast(&Behaviour::OnApplicationQuit);
 }
 
 }  // namespace Engine
