@@ -4,6 +4,7 @@
 // on first use while callers already schedule against the length.
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -14,7 +15,8 @@ namespace Engine {
 
 class AudioClip : public Asset {
  public:
-  // Fills `out` (frames × channels floats, interleaved) with the sound.
+  // Fills `out` (frames × channels floats, interleaved, zeroed) with the sound.
+  // It runs on any thread, so it may touch nothing but its own captures.
   using Generator = std::function<void(std::vector<float>& out)>;
 
   // A clip with its samples already at hand.
@@ -29,20 +31,29 @@ class AudioClip : public Asset {
   float length() const { return frequency_ > 0 ? static_cast<float>(frames_) / static_cast<float>(frequency_) : 0.0f; }
 
   // True once the samples exist; safe from any thread.
-  bool ready() const { return ready_.load(std::memory_order_acquire); }
-  // Makes the samples now if nobody has yet (waits for a worker already at it).
+  bool ready() const { return pcm_->ready.load(std::memory_order_acquire); }
+  // Makes the samples now unless they exist (waits for the worker if it is at it).
   void EnsureReady();
+  // Queues the synthesis on the shared background worker.
+  void PrepareInBackground();
   // The samples; empty until ready().
-  const std::vector<float>& samples() const { return samples_; }
+  const std::vector<float>& samples() const { return pcm_->samples; }
 
  private:
+  // Shared with the worker, so a clip dropped mid-synthesis leaves it nothing dangling.
+  struct Pcm {
+    std::mutex making;
+    std::atomic<bool> ready{false};
+    std::vector<float> samples;
+    Generator generate;
+    size_t count = 0;
+    void Make();
+  };
+
   int frequency_;
   int channels_;
   size_t frames_;
-  Generator generate_;
-  std::mutex generating_;
-  std::atomic<bool> ready_{false};
-  std::vector<float> samples_;
+  std::shared_ptr<Pcm> pcm_ = std::make_shared<Pcm>();
 };
 
 }  // namespace Engine

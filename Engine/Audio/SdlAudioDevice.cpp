@@ -1,0 +1,44 @@
+#include "Engine/Audio/SdlAudioDevice.h"
+
+#include <SDL.h>
+
+#include "Engine/Audio/AudioMixer.h"
+
+namespace Engine {
+
+namespace {
+void Pull(void* userdata, Uint8* stream, int bytes) {
+  static_cast<AudioMixer*>(userdata)->Render(reinterpret_cast<float*>(stream), bytes / static_cast<int>(2 * sizeof(float)));
+}
+}  // namespace
+
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(AudioMixer& mixer, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_AudioSpec want{};
+  want.freq = AudioMixer::kSampleRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = 1024;  // about 23 ms: short enough for clicks and crashes to feel immediate
+  want.callback = Pull;
+  want.userdata = &mixer;
+  SDL_AudioSpec got{};
+  // No format changes allowed: SDL converts for us, so the mixer always sees its own format.
+  SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
+  if (id == 0) {
+    error = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  SDL_PauseAudioDevice(id, 0);
+  return std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice(id));
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+  SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+}  // namespace Engine
