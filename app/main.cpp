@@ -7,12 +7,14 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Host/HeadlessHost.h"
+#include "Game/Types/GameTypes.h"
 #include "Options.h"
 
 namespace {
 
 int RunHeadless(const Options& options) {
   Engine::HeadlessHost host({options.assets, options.seed, 1.0f / 60.0f});
+  Game::RegisterGameTypes();
   if (!host.LoadScene(options.scene)) return 1;
   const int frames = options.frames.value_or(600);
   for (int i = 0; i < frames && !Engine::Application::quitRequested(); ++i) host.Step();

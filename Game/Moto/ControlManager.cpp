@@ -1,0 +1,62 @@
+#include "Game/Moto/ControlManager.h"
+
+#include "Engine/Core/FieldVisitor.h"
+#include "Engine/Core/Mathf.h"
+#include "Engine/Core/Time.h"
+#include "Game/Events/EventControl.h"
+#include "PFramework/Runtime/Events/StaticBus.h"
+
+namespace Game {
+
+using PFramework::Runtime::StaticBus;
+
+void ControlManager::Fields(Engine::FieldVisitor& v) {
+  v("_cpRotateLeft", _cpRotateLeft);
+  v("_cpRotateRight", _cpRotateRight);
+  v("_cpAccelerate", _cpAccelerate);
+  v("_cpBrake", _cpBrake);
+}
+
+void ControlManager::Awake() {
+  Connect(true);
+  StaticBus<EventGameEnd>::Subscribe(this, &ControlManager::StaticBus_GameEnd);
+}
+
+void ControlManager::OnDestroy() {
+  Connect(false);
+  StaticBus<EventGameEnd>::Unsubscribe(this, &ControlManager::StaticBus_GameEnd);
+}
+
+void ControlManager::Connect(bool add) {
+  struct Wiring {
+    ControlPanel* panel;
+    void (ControlManager::*down)(const Engine::PointerEvent&);
+    void (ControlManager::*up)(const Engine::PointerEvent&);
+  };
+  const Wiring wiring[] = {
+      {_cpRotateLeft.get(), &ControlManager::CpRotateLeft_OnPointerDown, &ControlManager::CpRotateLeft_OnPointerUp},
+      {_cpRotateRight.get(), &ControlManager::CpRotateRight_OnPointerDown, &ControlManager::CpRotateRight_OnPointerUp},
+      {_cpAccelerate.get(), &ControlManager::CpAccelerate_OnPointerDown, &ControlManager::CpAccelerate_OnPointerUp},
+      {_cpBrake.get(), &ControlManager::CpBrake_OnPointerDown, &ControlManager::CpBrake_OnPointerUp},
+  };
+  for (const Wiring& w : wiring) {
+    if (!w.panel) continue;
+    if (add) {
+      w.panel->OnPointerDown.Add(this, w.down);
+      w.panel->OnPointerUp.Add(this, w.up);
+    } else {
+      w.panel->OnPointerDown.Remove(this, w.down);
+      w.panel->OnPointerUp.Remove(this, w.up);
+    }
+  }
+}
+
+void ControlManager::Update() {
+  float value = _accelerate ? Engine::Mathf::Clamp01(_accelerateValue + Engine::Time::deltaTime()) : 0.0f;
+  _accelerateValue = value;
+  StaticBus<EventControl>::Post(EventControl::GetEvent(_left, _right, value, _brake));
+}
+
+void ControlManager::StaticBus_GameEnd(const EventGameEnd*) { set_enabled(false); }
+
+}  // namespace Game

@@ -1,0 +1,43 @@
+#pragma once
+// Turns the four hold buttons into one control snapshot per frame, posted as
+// EventControl, until the run ends. Only pressing and lifting count: sliding a
+// finger off a button does not release it.
+#include "Engine/Core/Ref.h"
+#include "Game/Events/EventGameEnd.h"
+#include "Game/Moto/ControlPanel.h"
+
+namespace Game {
+
+class ControlManager : public Engine::Behaviour {
+ public:
+  // The tutorial leans the bike by itself through this.
+  bool Left() const { return _left; }
+  void SetLeft(bool value) { _left = value; }
+
+  void Fields(Engine::FieldVisitor& v) override;
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void CpRotateLeft_OnPointerDown(const Engine::PointerEvent&) { _left = true; }
+  void CpRotateLeft_OnPointerUp(const Engine::PointerEvent&) { _left = false; }
+  void CpRotateRight_OnPointerDown(const Engine::PointerEvent&) { _right = true; }
+  void CpRotateRight_OnPointerUp(const Engine::PointerEvent&) { _right = false; }
+  void CpAccelerate_OnPointerDown(const Engine::PointerEvent&) { _accelerate = true; }
+  void CpAccelerate_OnPointerUp(const Engine::PointerEvent&) { _accelerate = false; }
+  void CpBrake_OnPointerDown(const Engine::PointerEvent&) { _brake = true; }
+  void CpBrake_OnPointerUp(const Engine::PointerEvent&) { _brake = false; }
+  void StaticBus_GameEnd(const EventGameEnd* event);
+
+ private:
+  void Connect(bool add);
+
+  Engine::Ref<ControlPanel> _cpRotateLeft, _cpRotateRight, _cpAccelerate, _cpBrake;
+  bool _left = false;
+  bool _right = false;
+  bool _accelerate = false;
+  bool _brake = false;
+  float _accelerateValue = 0.0f;
+};
+
+}  // namespace Game

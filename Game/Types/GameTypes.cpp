@@ -1,0 +1,13 @@
+#include "Game/Types/GameTypes.h"
+
+#include "Game/Gameplay/GameplayTypes.h"
+#include "Game/Moto/MotoTypes.h"
+
+namespace Game {
+
+void RegisterGameTypes() {
+  RegisterGameplayTypes();
+  RegisterMotoTypes();
+}
+
+}  // namespace Game

@@ -1,0 +1,155 @@
+// The four hold buttons become one control snapshot per frame until the run ends.
+#include <gtest/gtest.h>
+
+#include "Engine/Assets/Instantiate.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Host/HeadlessHost.h"
+#include "Game/Events/EventGameEnd.h"
+#include "Game/Moto/ControlManager.h"
+#include "Game/Types/GameTypes.h"
+#include "Game/support/BusRecorder.h"
+
+namespace {
+
+using Engine::GameObject;
+using Engine::Json;
+using Engine::PointerEvent;
+using PFramework::Runtime::StaticBus;
+using namespace Game;
+
+// A HUD with the four buttons wired into the manager, as the game scene has it.
+struct Controls : ::testing::Test {
+  Engine::HeadlessHost host;
+  test::BusRecorder bus;
+  GameObject* hud = nullptr;
+  ControlManager* manager = nullptr;
+  ControlPanel *left = nullptr, *right = nullptr, *accelerate = nullptr, *brake = nullptr;
+
+  void SetUp() override {
+    RegisterGameTypes();
+    ASSERT_TRUE(host.LoadScene(2));
+    auto button = [](const char* name) { return Json{{"name", name}, {"components", {{{"type", "ControlPanel"}}}}}; };
+    Json node = {{"name", "Hud"},
+                 {"components",
+                  {{{"type", "ControlManager"},
+                    {"_cpRotateLeft", "Left"},
+                    {"_cpRotateRight", "Right"},
+                    {"_cpAccelerate", "Accelerate"},
+                    {"_cpBrake", "Brake"}}}},
+                 {"children", {button("Left"), button("Right"), button("Accelerate"), button("Brake")}}};
+    hud = GameObject::Attach(Engine::BuildTree(node, "hud"), nullptr);
+    manager = hud->GetComponent<ControlManager>();
+    auto panel = [&](const char* name) { return hud->transform()->Find(name)->gameObject()->GetComponent<ControlPanel>(); };
+    left = panel("Left");
+    right = panel("Right");
+    accelerate = panel("Accelerate");
+    brake = panel("Brake");
+  }
+  void TearDown() override { Engine::Time::set_timeScale(1.0f); }
+
+  static void Press(ControlPanel* p) { p->PointerDown(PointerEvent{}); }
+  static void Lift(ControlPanel* p) { p->PointerUp(PointerEvent{}); }
+  const test::ControlSnapshot& Last() const { return bus.controls.back(); }
+};
+
+TEST_F(Controls, OneSnapshotPerFrameWithEveryHeldButton) {
+  host.Step();
+  ASSERT_EQ(bus.controls.size(), 1u);
+  EXPECT_FALSE(Last().left || Last().right || Last().brake || Last().accelerate != 0.0f);
+  Press(left);
+  Press(right);
+  Press(brake);
+  host.Step();
+  ASSERT_EQ(bus.controls.size(), 2u);
+  EXPECT_TRUE(Last().left && Last().right && Last().brake) << "both leans are posted; the drive picks left";
+  left->PointerExit(PointerEvent{});
+  left->EndDrag(PointerEvent{});
+  host.Step();
+  EXPECT_TRUE(Last().left) << "sliding off does not release; only lifting does";
+  Lift(left);
+  Lift(brake);
+  host.Step();
+  EXPECT_FALSE(Last().left);
+  EXPECT_TRUE(Last().right);
+  EXPECT_FALSE(Last().brake);
+}
+
+TEST_F(Controls, ThrottleRampsWithScaledTimeToExactlyOne) {
+  Press(accelerate);
+  const float dt = host.frameDelta();
+  for (int frame = 1; frame <= 70; ++frame) {
+    host.Step();
+    float expected = std::min(1.0f, frame * dt);
+    ASSERT_NEAR(Last().accelerate, expected, 1e-5) << "frame " << frame;
+  }
+  EXPECT_EQ(Last().accelerate, 1.0f);
+  Lift(accelerate);
+  host.Step();
+  EXPECT_EQ(Last().accelerate, 0.0f) << "release drops to 0 in the next frame";
+}
+
+TEST_F(Controls, ThrottleStandsStillWhilePaused) {
+  Press(accelerate);
+  host.Step(6);
+  float held = Last().accelerate;
+  Engine::Time::set_timeScale(0.0f);
+  host.Step(10);
+  EXPECT_EQ(Last().accelerate, held);
+  Lift(accelerate);
+  host.Step();
+  Press(accelerate);
+  host.Step(5);
+  EXPECT_EQ(Last().accelerate, 0.0f) << "a press during the pause posts 0 until time runs";
+  Engine::Time::set_timeScale(1.0f);
+  host.Step();
+  EXPECT_GT(Last().accelerate, 0.0f);
+}
+
+TEST_F(Controls, TheRunEndStopsThePostsButNotTheFlags) {
+  for (bool win : {true, false}) {
+    SCOPED_TRACE(win);
+    manager->set_enabled(true);
+    host.Step();
+    size_t before = bus.controls.size();
+    StaticBus<EventGameEnd>::Post(EventGameEnd(win));
+    Press(brake);
+    host.Step(3);
+    EXPECT_EQ(bus.controls.size(), before);
+    EXPECT_FALSE(manager->enabled());
+    manager->set_enabled(true);
+    host.Step();
+    EXPECT_TRUE(Last().brake) << "the press during the end still changed the held flag";
+    Lift(brake);
+  }
+}
+
+TEST_F(Controls, TheTutorialCanLeanForThePlayer) {
+  manager->SetLeft(true);
+  host.Step();
+  EXPECT_TRUE(Last().left);
+  EXPECT_TRUE(manager->Left());
+}
+
+TEST_F(Controls, PanelDropsAClickDuringADrag) {
+  int clicks = 0, drags = 0;
+  Engine::Delegate<void(const PointerEvent&)> onClick = [&](const PointerEvent&) { ++clicks; };
+  Engine::Delegate<void(const PointerEvent&)> onBegin = [&](const PointerEvent&) {
+    EXPECT_TRUE(left->IsDragging()) << "set before the callback runs";
+    ++drags;
+  };
+  left->OnPointerClick.Add(onClick);
+  left->OnBeginDrag.Add(onBegin);
+  left->PointerClick(PointerEvent{});
+  left->BeginDrag(PointerEvent{});
+  left->PointerClick(PointerEvent{});
+  left->EndDrag(PointerEvent{});
+  left->PointerClick(PointerEvent{});
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(drags, 1);
+  left->OnPointerClick.Remove(onClick);
+  left->PointerClick(PointerEvent{});
+  EXPECT_EQ(clicks, 2);
+}
+
+}  // namespace
