@@ -1,0 +1,19 @@
+#include "PFramework/Runtime/Singletons/FrameworkTypes.h"
+
+#include "Engine/Core/TypeRegistry.h"
+#include "PFramework/Runtime/Singletons/GlobalCoroutine.h"
+#include "PFramework/Runtime/Singletons/MonoCallback.h"
+#include "PFramework/Runtime/Singletons/PFactory.h"
+#include "PFramework/Runtime/Singletons/ScriptableObjectManager.h"
+
+namespace PFramework::Runtime {
+
+void RegisterFrameworkTypes() {
+  using Engine::TypeRegistry;
+  TypeRegistry::Register<MonoCallback>("MonoCallback");
+  TypeRegistry::Register<ScriptableObjectManager>("ScriptableObjectManager");
+  TypeRegistry::Register<GlobalCoroutine>("GlobalCoroutine");
+  TypeRegistry::Register<PFactory>("PFactory");
+}
+
+}  // namespace PFramework::Runtime
