@@ -2,12 +2,16 @@
 
 #include "Engine/Assets/SceneFiles.h"
 #include "Engine/Audio/AudioTypes.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Render/RenderTypes.h"
 
 namespace Engine {
 
 void RegisterEngineTypes() {
   RegisterAssetLoaders();
   RegisterAudioTypes();
+  RegisterRenderTypes();
+  Input::Install();
 }
 
 }  // namespace Engine

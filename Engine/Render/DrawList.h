@@ -1,0 +1,71 @@
+#pragma once
+// An immediate-mode list of draws for one target, in device pixels (origin top
+// left, y down): triangles with or without a texture, rectangles, lines,
+// polygons and text, under a stack of clip rectangles. Build it, Submit it.
+// The scene's renderers and the UI both draw through it.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Render/DrawPrimitives.h"
+#include "Engine/Render/Texture.h"
+
+namespace Engine {
+
+class Font;
+class RenderDevice;
+
+class DrawList {
+ public:
+  void Clear();
+  bool empty() const { return commands_.empty(); }
+
+  // Clips later draws to `rect`, intersected with the clip already in force.
+  void PushClip(const RectF& rect);
+  void PopClip();
+
+  void SetBlend(BlendMode blend) { blend_ = blend; }
+
+  // Index triples into `vertices`. The texture is kept alive until Clear.
+  void AddTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                    std::shared_ptr<const Texture> texture = nullptr);
+  // Corners in order (a quad a-b-c-d), with matching texture coordinates.
+  void AddQuad(const Vector2 p[4], const Vector2 uv[4], const Color& color,
+               std::shared_ptr<const Texture> texture = nullptr);
+  void AddRect(const RectF& rect, const Color& color);
+  void AddRectOutline(const RectF& rect, const Color& color, float thickness = 1.0f);
+  void AddImage(std::shared_ptr<const Texture> texture, const RectF& rect, const Color& tint = Color::white(),
+                Vector2 uvMin = {0, 0}, Vector2 uvMax = {1, 1});
+  void AddLine(Vector2 a, Vector2 b, const Color& color, float thickness = 1.0f);
+  // Any simple polygon (triangulated).
+  void AddPolygon(const std::vector<Vector2>& points, const Color& color);
+  // Text placed so that `pivot` of its box (0,0 top left, 0.5,0.5 centre, 1,1
+  // bottom right) lands on `position`; `scale` resizes the rasterised picture.
+  // Returns the box drawn.
+  RectF AddText(Font& font, std::string_view text, Vector2 position, const Color& color, Vector2 pivot = {0, 0},
+                float scale = 1.0f);
+
+  void Submit(RenderDevice& device) const;
+
+  size_t commandCount() const { return commands_.size(); }
+  size_t vertexCount() const { return vertices_.size(); }
+
+ private:
+  struct Command {
+    std::shared_ptr<const Texture> texture;
+    BlendMode blend;
+    int clip;  // index into clips_, -1: none
+    int firstVertex, vertexCount;
+    int firstIndex, indexCount;
+  };
+  Command& Open(const std::shared_ptr<const Texture>& texture, int vertexCount);
+
+  std::vector<Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<Command> commands_;
+  std::vector<RectF> clips_;
+  std::vector<int> clipStack_;
+  BlendMode blend_ = BlendMode::Alpha;
+};
+
+}  // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+// Text on SDL2_ttf with the DejaVu faces. A string is rasterised once, white
+// on transparent, into a cached texture; draws tint it with the vertex colour,
+// so one picture serves every colour.
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "Engine/Core/Vector2.h"
+#include "Engine/Render/Texture.h"
+
+namespace Engine {
+
+class Font {
+ public:
+  // A face by file name without extension ("DejaVuSans", "DejaVuSans-Bold") at a
+  // pixel size; shared and kept for the process. Null (with a logged error) when
+  // the face cannot be opened.
+  static Font* Get(std::string_view face = "DejaVuSans", int pixelSize = 24);
+  static std::filesystem::path FontFolder();
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  int pixelSize() const { return pixelSize_; }
+  float ascent() const;
+  float descent() const;  // negative: below the baseline
+  float lineHeight() const;
+
+  // Size in pixels of the text as drawn ('\n' breaks lines).
+  Vector2 Measure(std::string_view text);
+  // The text's picture; null for empty text. Valid until the cache drops it
+  // (many frames; draw lists hold a share while they need it).
+  std::shared_ptr<Texture> Rasterize(std::string_view text);
+
+ private:
+  Font(TTF_Font* font, int pixelSize) : font_(font), pixelSize_(pixelSize) {}
+  TTF_Font* font_;
+  int pixelSize_;
+  // Least recently used first; bounded so changing texts (timers) do not pile up.
+  std::list<std::string> lru_;
+  struct Entry {
+    std::shared_ptr<Texture> texture;
+    std::list<std::string>::iterator use;
+  };
+  std::unordered_map<std::string, Entry> cache_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,180 @@
+#include "Engine/Render/RenderDevice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Core/Debug.h"
+#include "Engine/Render/DeviceList.h"
+
+namespace Engine {
+
+std::vector<RenderDevice*>& LiveDevices() {
+  static std::vector<RenderDevice*> devices;
+  return devices;
+}
+
+namespace {
+
+RenderDevice* g_current = nullptr;
+
+SDL_Color ToSdl(const Color& c) {
+  Rgba8 p = Rgba8::From(c);
+  return {p.r, p.g, p.b, p.a};
+}
+
+}  // namespace
+
+RectF RectF::Intersect(const RectF& a, const RectF& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::ForWindow(SDL_Window* window, bool vsync) {
+  std::unique_ptr<RenderDevice> d(new RenderDevice());
+  d->window_ = window;
+  Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  d->renderer_ = SDL_CreateRenderer(window, -1, flags);
+  if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!d->renderer_) {
+    Debug::LogError(std::string("render: no renderer for the window: ") + SDL_GetError());
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    d->width_ = w;
+    d->height_ = h;
+  } else {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(d->renderer_, &info);
+    d->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_GetRendererOutputSize(d->renderer_, &d->width_, &d->height_);
+    SDL_SetRenderDrawBlendMode(d->renderer_, SDL_BLENDMODE_BLEND);
+  }
+  LiveDevices().push_back(d.get());
+  return d;
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::Software(int width, int height) {
+  std::unique_ptr<RenderDevice> d(new RenderDevice());
+  d->Resize(width, height);
+  LiveDevices().push_back(d.get());
+  return d;
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::Null(int width, int height) {
+  std::unique_ptr<RenderDevice> d(new RenderDevice());
+  d->null_ = true;
+  d->width_ = std::max(width, 1);
+  d->height_ = std::max(height, 1);
+  LiveDevices().push_back(d.get());
+  return d;
+}
+
+RenderDevice::~RenderDevice() {
+  auto& live = LiveDevices();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  if (g_current == this) g_current = nullptr;
+  for (auto& [serial, t] : textures_) SDL_DestroyTexture(t.handle);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+void RenderDevice::Resize(int width, int height) {
+  width = std::max(width, 1);
+  height = std::max(height, 1);
+  if (window_) {
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    else width_ = width, height_ = height;
+    return;
+  }
+  if (null_) {
+    width_ = width;
+    height_ = height;
+    return;
+  }
+  if (surface_ && surface_->w == width && surface_->h == height) return;
+  for (auto& [serial, t] : textures_) SDL_DestroyTexture(t.handle);
+  textures_.clear();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  renderer_ = nullptr;
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) Debug::LogError(std::string("render: no software renderer: ") + SDL_GetError());
+  else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  width_ = width;
+  height_ = height;
+}
+
+void RenderDevice::Clear(const Color& color) {
+  if (!renderer_) return;
+  SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+SDL_Texture* RenderDevice::Upload(const Texture& texture) {
+  if (texture.width() == 0 || texture.height() == 0) return nullptr;
+  Uploaded& u = textures_[texture.serial()];
+  if (u.handle && u.version == texture.version()) return u.handle;
+  if (u.handle) SDL_DestroyTexture(u.handle);
+  u.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
+                               texture.height());
+  u.version = texture.version();
+  if (!u.handle) return nullptr;
+  SDL_UpdateTexture(u.handle, nullptr, texture.image().data(), texture.width() * 4);
+  SDL_SetTextureScaleMode(u.handle, SDL_ScaleModeLinear);
+  return u.handle;
+}
+
+void RenderDevice::Forget(uint64_t serial) {
+  auto it = textures_.find(serial);
+  if (it == textures_.end()) return;
+  SDL_DestroyTexture(it->second.handle);
+  textures_.erase(it);
+}
+
+void RenderDevice::DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                                 const Texture* texture, BlendMode blend) {
+  if (!renderer_ || vertexCount <= 0) return;
+  SDL_Texture* handle = texture ? Upload(*texture) : nullptr;
+  if (texture && !handle) return;
+  SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  if (handle) SDL_SetTextureBlendMode(handle, mode);
+  else SDL_SetRenderDrawBlendMode(renderer_, mode);
+  scratch_.resize(static_cast<size_t>(vertexCount));
+  for (int i = 0; i < vertexCount; ++i) {
+    const Vertex& v = vertices[i];
+    scratch_[static_cast<size_t>(i)] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
+  }
+  SDL_RenderGeometry(renderer_, handle, scratch_.data(), vertexCount, indices, indexCount);
+}
+
+void RenderDevice::SetClip(const RectF& rect) {
+  if (!renderer_) return;
+  SDL_Rect r{static_cast<int>(std::floor(rect.x)), static_cast<int>(std::floor(rect.y)),
+             static_cast<int>(std::ceil(rect.w)), static_cast<int>(std::ceil(rect.h))};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void RenderDevice::ResetClip() {
+  if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+Image RenderDevice::ReadPixels() {
+  if (!renderer_) return {};
+  Image out(width_, height_);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.data(), width_ * 4) != 0) {
+    Debug::LogError(std::string("render: cannot read the frame: ") + SDL_GetError());
+    return {};
+  }
+  return out;
+}
+
+void RenderDevice::Present() {
+  if (renderer_ && window_) SDL_RenderPresent(renderer_);
+}
+
+RenderDevice* RenderDevice::current() { return g_current; }
+void RenderDevice::SetCurrent(RenderDevice* device) { g_current = device; }
+
+}  // namespace Engine

@@ -1,0 +1,73 @@
+#pragma once
+// Where frames are drawn: an SDL renderer on a window, SDL's software renderer
+// on a surface (headless screenshots, tests), or nothing at all (null: draw
+// calls are accepted and dropped, so headless code runs the same paths).
+#include <SDL.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/Render/DrawPrimitives.h"
+#include "Engine/Render/Image.h"
+#include "Engine/Render/Texture.h"
+
+namespace Engine {
+
+class RenderDevice {
+ public:
+  // An accelerated renderer (vsync when asked and available), else the software one.
+  static std::unique_ptr<RenderDevice> ForWindow(SDL_Window* window, bool vsync);
+  static std::unique_ptr<RenderDevice> Software(int width, int height);
+  static std::unique_ptr<RenderDevice> Null(int width, int height);
+  ~RenderDevice();
+  RenderDevice(const RenderDevice&) = delete;
+  RenderDevice& operator=(const RenderDevice&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool drawsPixels() const { return renderer_ != nullptr; }
+  bool vsync() const { return vsync_; }
+  // Follows the window's new size (or gives the surface a new size).
+  void Resize(int width, int height);
+
+  void Clear(const Color& color);
+  // Triangles given by index triples into `vertices`; `texture` may be null.
+  void DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                     const Texture* texture = nullptr, BlendMode blend = BlendMode::Alpha);
+  // Draw calls are clipped to this rectangle until ResetClip.
+  void SetClip(const RectF& rect);
+  void ResetClip();
+
+  // The frame drawn so far (empty for the null device).
+  Image ReadPixels();
+  void Present();
+
+  SDL_Renderer* sdl() const { return renderer_; }
+
+  // The device the render system draws the scene into (null: none, nothing drawn).
+  static RenderDevice* current();
+  static void SetCurrent(RenderDevice* device);
+
+ private:
+  RenderDevice() = default;
+  SDL_Texture* Upload(const Texture& texture);
+  void Forget(uint64_t serial);
+  friend class Texture;
+
+  struct Uploaded {
+    SDL_Texture* handle = nullptr;
+    uint32_t version = 0;
+  };
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // software target
+  int width_ = 0;
+  int height_ = 0;
+  bool vsync_ = false;
+  bool null_ = false;
+  std::unordered_map<uint64_t, Uploaded> textures_;
+  std::vector<SDL_Vertex> scratch_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,55 @@
+#pragma once
+// A picture with a size in world units and a pivot. Authored sprites
+// ("*.sprite.json") are vector shapes, rasterised once at load with
+// anti-aliasing; code can make sprites from any picture.
+//
+//   {"size": [2, 1], "pivot": [0.5, 0], "pixelsPerUnit": 128,
+//    "shapes": [{"type": "rect", "min": [0, 0], "size": [2, 1], "radius": 0.2, "fill": "#E04030"}]}
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "Engine/Core/Asset.h"
+#include "Engine/Render/Bounds.h"
+#include "Engine/Render/DrawPrimitives.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/Render/VectorArt.h"
+
+namespace Engine {
+
+class Sprite final : public Asset {
+ public:
+  static std::unique_ptr<Sprite> FromShapes(std::string name, std::vector<VectorShape> shapes, Vector2 size,
+                                            Vector2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f);
+  static std::unique_ptr<Sprite> FromImage(std::string name, Image image, float pixelsPerUnit = 100.0f,
+                                           Vector2 pivot = {0.5f, 0.5f});
+  // The "*.sprite.json" loader.
+  static std::unique_ptr<Asset> Load(const std::filesystem::path& file, const std::string& name);
+
+  // Size in world units; pivot as a fraction of the size from the lower left.
+  Vector2 size() const { return size_; }
+  Vector2 pivot() const { return pivot_; }
+  float pixelsPerUnit() const { return pixelsPerUnit_; }
+  const std::vector<VectorShape>& shapes() const { return shapes_; }
+  const std::shared_ptr<Texture>& texture() const { return texture_; }
+  // The sprite's rectangle inside its texture, in texture pixels (each sprite owns its texture).
+  RectF rect() const;
+  // In the sprite's own space: the pivot is the origin.
+  Bounds bounds() const;
+
+ private:
+  Sprite() = default;
+  void Rasterize();
+
+  Vector2 size_{1, 1};
+  Vector2 pivot_{0.5f, 0.5f};
+  float pixelsPerUnit_ = 100.0f;
+  std::vector<VectorShape> shapes_;
+  std::shared_ptr<Texture> texture_;
+};
+
+// Colours the fully transparent pixels next to drawn ones like their
+// neighbours, so filtering at an edge fades out instead of darkening.
+void BleedTransparentEdges(Image& image);
+
+}  // namespace Engine
