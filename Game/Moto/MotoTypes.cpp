@@ -3,6 +3,7 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Game/Moto/ControlManager.h"
 #include "Game/Moto/ControlPanel.h"
+#include "Game/Moto/MotoRenderer.h"
 
 namespace Game {
 
@@ -10,6 +11,7 @@ void RegisterMotoTypes() {
   using Engine::TypeRegistry;
   TypeRegistry::Register<ControlPanel>("ControlPanel");
   TypeRegistry::Register<ControlManager>("ControlManager");
+  TypeRegistry::Register<MotoRenderer>("MotoRenderer");
 }
 
 }  // namespace Game
