@@ -1,0 +1,94 @@
+#include "PFramework/Runtime/Audio/AudioScript.h"
+
+#include <algorithm>
+
+#include "Engine/Core/Transform.h"
+#include "Engine/Tween/Tweens.h"
+#include "PFramework/Runtime/Audio/AudioManager.h"
+#include "PFramework/Runtime/Audio/AudioVolumes.h"
+
+namespace PFramework::Runtime {
+
+Engine::AudioSource* AudioScript::Source() {
+  if (!_audioSource) _audioSource = GetComponent<Engine::AudioSource>();
+  return _audioSource.get();
+}
+
+void AudioScript::Awake() {
+  if (Engine::AudioSource* source = Source()) source->set_rolloffMode(Engine::AudioRolloffMode::Linear);
+  if (AudioManager* manager = AudioManager::Instance()) TransformCached()->SetParent(manager->transform());
+  AudioVolumes::Changed().Add(this, &AudioScript::VolumeValue_OnValueChanged);
+}
+
+void AudioScript::OnDestroy() {
+  _tween.Kill();
+  // Sources live as long as the manager; a torn-down one must not stay subscribed.
+  AudioVolumes::Changed().Remove(this, &AudioScript::VolumeValue_OnValueChanged);
+}
+
+void AudioScript::Construct(const AudioConfig& config, bool loop) {
+  _config = config;
+  _hasConfig = true;
+  Engine::AudioSource* source = Source();
+  if (!source) return;
+  source->set_clip(config.Clip());
+  source->set_loop(loop);
+  source->set_minDistance(config.Distance().x);
+  source->set_maxDistance(config.Distance().y);
+  source->set_spatialBlend(config.Is3D() ? 1.0f : 0.0f);
+  UpdateVolume();
+  source->Play();
+}
+
+void AudioScript::Play(const AudioConfig& config, bool loop) {
+  Construct(config, loop);
+  _tween.Kill();
+  if (!loop && config.Clip()) _tween = Engine::Tweens::DelayedCall(config.Clip()->length(), [this] { Stop(); }, true);
+}
+
+void AudioScript::PlayFadeIn(const AudioConfig& config, float fadeDuration, bool loop) {
+  Construct(config, loop);
+  const float length = config.Clip() ? config.Clip()->length() : 0.0f;
+  const float fade = std::min(fadeDuration, length);
+  _tween.Kill();
+  Engine::AudioSource* source = Source();
+  if (!source) return;
+  source->set_volume(0.0f);
+  _tween = Engine::Tweens::To([source] { return source->volume(); }, [source](float v) { source->set_volume(v); }, GetVolume(), fade)
+               .SetUpdate(true)
+               .OnComplete([this, loop, length, fade] {
+                 if (!loop) _tween = Engine::Tweens::DelayedCall(length - fade, [this] { Stop(); }, true);
+               });
+}
+
+void AudioScript::FadeOut(float duration) {
+  _tween.Kill();
+  Engine::AudioSource* source = Source();
+  if (!source) return;
+  source->set_volume(GetVolume());
+  _tween = Engine::Tweens::To([source] { return source->volume(); }, [source](float v) { source->set_volume(v); }, 0.0f, duration)
+               .SetUpdate(true)
+               .OnComplete([this] { Stop(); });
+}
+
+void AudioScript::Stop() {
+  _tween.Kill();
+  if (Engine::AudioSource* source = Source()) source->Stop();
+  if (AudioManager* manager = AudioManager::Instance()) manager->ReturnPool(this);
+}
+
+float AudioScript::GetVolume() const {
+  const float setting = _config.Type() == AudioType::Music ? AudioVolumes::MusicVolume() : AudioVolumes::SoundVolume();
+  return _config.VolumeScale() * setting;
+}
+
+void AudioScript::UpdateVolume() {
+  if (!_hasConfig) return;
+  Engine::AudioSource* source = Source();
+  if (!source) return;
+  const float volume = GetVolume();
+  source->set_mute(volume <= 0.0f);
+  source->set_volume(volume);
+}
+
+}  // namespace PFramework::Runtime
