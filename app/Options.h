@@ -12,6 +12,10 @@ struct Options {
   std::filesystem::path dataDir;  // empty: the XDG data folder
   std::filesystem::path assets;   // empty: the build's asset folder
   int scene = 0;
+  std::filesystem::path screenshot;  // write the frame at `at` seconds of game time to this PNG
+  float at = 0.0f;
+  int width = 1280;  // the window's first size; the headless frame's size
+  int height = 720;
 };
 
 // Parses argv; returns an exit code when the program should stop at once (--help, bad options).

@@ -1,0 +1,205 @@
+#include "Engine/Host/WindowHost.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Debug.h"
+#include "Engine/Core/PlayerLoop.h"
+#include "Engine/Input/SdlInput.h"
+#include "Engine/Render/RenderDevice.h"
+#include "Engine/Render/Screen.h"
+
+namespace Engine {
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
+constexpr int kMinWidth = 480;
+constexpr int kMinHeight = 270;
+// Longest real frame the game is told about: a stall (a drag of the window, a
+// debugger) must not arrive as one huge step.
+constexpr double kMaxFrameSeconds = 0.25;
+
+}  // namespace
+
+WindowHost::WindowHost(WindowOptions options) : options_(std::move(options)), core_(options_.host) {
+  if (SDL_InitSubSystem(kSubsystems) != 0)
+    throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+  windowedWidth_ = options_.width;
+  windowedHeight_ = options_.height;
+  LoadSettings();
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedWidth_,
+                             windowedHeight_, flags);
+  if (!window_) {
+    std::string error = SDL_GetError();
+    SDL_QuitSubSystem(kSubsystems);
+    throw std::runtime_error("cannot open a window: " + error);
+  }
+  SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
+  device_ = RenderDevice::ForWindow(window_, options_.vsync);
+  RenderDevice::SetCurrent(device_.get());
+  Screen::SetSize(device_->width(), device_->height());
+  Screen::SetFullScreen(fullscreen_);
+  SdlInput::OpenControllers();
+  lastTick_ = SDL_GetPerformanceCounter();
+}
+
+WindowHost::~WindowHost() {
+  SaveSettings();
+  SdlInput::CloseControllers();
+  if (RenderDevice::current() == device_.get()) RenderDevice::SetCurrent(nullptr);
+  device_.reset();
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(kSubsystems);
+}
+
+void WindowHost::LoadSettings() {
+  if (options_.settingsFile.empty()) return;
+  std::ifstream in(options_.settingsFile);
+  if (!in) return;
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  if (!j.is_object() || !j.value("width", 0) || !j.value("height", 0)) {
+    Debug::LogWarning("window: " + options_.settingsFile.string() + " is unreadable; using the default size");
+    return;
+  }
+  windowedWidth_ = std::clamp(j.value("width", options_.width), kMinWidth, 16384);
+  windowedHeight_ = std::clamp(j.value("height", options_.height), kMinHeight, 16384);
+  fullscreen_ = j.value("fullscreen", false);
+}
+
+void WindowHost::SaveSettings() const {
+  if (options_.settingsFile.empty()) return;
+  nlohmann::json j{{"width", windowedWidth_}, {"height", windowedHeight_}, {"fullscreen", fullscreen_}};
+  std::error_code ec;
+  std::filesystem::create_directories(options_.settingsFile.parent_path(), ec);
+  // Written beside and renamed over, so a crash mid-write keeps the old size.
+  std::filesystem::path temp = options_.settingsFile;
+  temp += ".tmp";
+  {
+    std::ofstream out(temp, std::ios::trunc);
+    if (!out) return;
+    out << j.dump(2) << '\n';
+    if (!out.flush()) return;
+  }
+  std::filesystem::rename(temp, options_.settingsFile, ec);
+}
+
+void WindowHost::ToggleFullscreen() {
+  fullscreen_ = !fullscreen_;
+  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  Screen::SetFullScreen(fullscreen_);
+}
+
+void WindowHost::SetBackground(bool background) {
+  if (background_ == background) return;
+  background_ = background;
+  // In the phone engine's order: focus goes before the pause, the pause ends before focus returns.
+  if (background) {
+    Application::NotifyFocus(false);
+    Application::NotifyPause(true);
+  } else {
+    Application::NotifyPause(false);
+    Application::NotifyFocus(true);
+    lastTick_ = SDL_GetPerformanceCounter();  // the time away is not game time
+  }
+}
+
+void WindowHost::HandleWindowEvent(const SDL_WindowEvent& e) {
+  switch (e.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      device_->Resize(e.data1, e.data2);
+      Screen::SetSize(device_->width(), device_->height());
+      if (!fullscreen_) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      SetBackground(true);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+      if (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) SetBackground(false);
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowHost::PumpEvents() {
+  SDL_Event e;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_QUIT) {
+      closeRequested_ = true;
+      continue;
+    }
+    if (e.type == SDL_WINDOWEVENT) {
+      HandleWindowEvent(e.window);
+      SDL_GetWindowSize(window_, &w, &h);
+      continue;
+    }
+    if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+        (e.key.keysym.scancode == SDL_SCANCODE_F11 ||
+         (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+      ToggleFullscreen();
+      continue;
+    }
+    // Pointer positions are in drawable pixels, the space cameras and the UI draw in.
+    int dw = device_->width(), dh = device_->height();
+    if (w > 0 && h > 0 && (dw != w || dh != h)) {
+      if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+        e.button.x = e.button.x * dw / w;
+        e.button.y = e.button.y * dh / h;
+      } else if (e.type == SDL_MOUSEMOTION) {
+        e.motion.x = e.motion.x * dw / w;
+        e.motion.y = e.motion.y * dh / h;
+      }
+    }
+    SdlInput::Handle(e, dw, dh);
+  }
+}
+
+void WindowHost::Pace() {
+  int fps = Application::targetFrameRate();
+  if (fps <= 0 && device_->vsync()) return;  // the display paces us
+  if (fps <= 0) fps = 60;
+  SDL_DisplayMode mode{};
+  if (device_->vsync() && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 &&
+      mode.refresh_rate > 0 && fps >= mode.refresh_rate)
+    return;
+  const uint64_t freq = SDL_GetPerformanceFrequency();
+  const uint64_t period = freq / static_cast<uint64_t>(fps);
+  uint64_t now = SDL_GetPerformanceCounter();
+  if (nextFrameDue_ == 0 || now > nextFrameDue_ + period) nextFrameDue_ = now;  // fell behind: start afresh
+  nextFrameDue_ += period;
+  while ((now = SDL_GetPerformanceCounter()) < nextFrameDue_) {
+    uint64_t leftMs = (nextFrameDue_ - now) * 1000 / freq;
+    if (leftMs > 1) SDL_Delay(static_cast<Uint32>(leftMs - 1));
+  }
+}
+
+void WindowHost::RunFrame() {
+  PumpEvents();
+  if (closeRequested_) Application::Quit();
+  if (background_) {
+    SDL_WaitEventTimeout(nullptr, 100);  // nothing runs while in the background
+    return;
+  }
+  uint64_t now = SDL_GetPerformanceCounter();
+  double seconds = static_cast<double>(now - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  lastTick_ = now;
+  PlayerLoop::Frame(static_cast<float>(std::min(seconds, kMaxFrameSeconds)));
+  device_->Present();
+  Pace();
+}
+
+void WindowHost::Run(std::optional<int> frames) {
+  for (int i = 0; (!frames || i < *frames) && !Application::quitRequested(); ++i) RunFrame();
+}
+
+}  // namespace Engine

@@ -1,0 +1,70 @@
+#pragma once
+// Runs the game in an SDL window: the real frame time, the window's events as
+// input, frame pacing at Application::targetFrameRate (vsync when the display
+// offers it), pause while the window is in the background, fullscreen on F11
+// and Alt+Enter, and the window's size kept between runs. Scene set-up is the
+// headless host's, so both run the same start-up.
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Engine/Host/HeadlessHost.h"
+
+namespace Engine {
+
+class RenderDevice;
+
+struct WindowOptions {
+  HostOptions host;
+  std::string title = "flipride";
+  int width = 1280;  // used when no size was remembered
+  int height = 720;
+  bool vsync = true;
+  std::filesystem::path settingsFile;  // where the window's size is kept; empty: not kept
+};
+
+class WindowHost {
+ public:
+  // Throws std::runtime_error when no window can be opened.
+  explicit WindowHost(WindowOptions options);
+  ~WindowHost();
+  WindowHost(const WindowHost&) = delete;
+  WindowHost& operator=(const WindowHost&) = delete;
+
+  bool LoadScene(int buildIndex) { return core_.LoadScene(buildIndex); }
+  // One frame: events, the player loop with the real elapsed time, present, pacing.
+  void RunFrame();
+  // Frames until the game or the window asks to quit, or `frames` have run.
+  void Run(std::optional<int> frames = std::nullopt);
+  void ToggleFullscreen();
+  bool closeRequested() const { return closeRequested_; }
+
+  SDL_Window* window() const { return window_; }
+  RenderDevice& device() const { return *device_; }
+  HeadlessHost& core() { return core_; }
+
+ private:
+  void PumpEvents();
+  void HandleWindowEvent(const SDL_WindowEvent& e);
+  void SetBackground(bool background);
+  void LoadSettings();
+  void SaveSettings() const;
+  void Pace();
+
+  WindowOptions options_;
+  HeadlessHost core_;
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<RenderDevice> device_;
+  int windowedWidth_ = 0;
+  int windowedHeight_ = 0;
+  bool fullscreen_ = false;
+  bool background_ = false;
+  bool closeRequested_ = false;
+  uint64_t lastTick_ = 0;
+  uint64_t nextFrameDue_ = 0;
+};
+
+}  // namespace Engine
