@@ -5,6 +5,9 @@
 #include "Engine/Core/Debug.h"
 
 namespace Engine {
+namespace {
+constexpr double kOnBoundary = 1e-6;  // as the playhead snaps to boundaries
+}  // namespace
 
 bool SequenceCore::CanAdopt(TweenCore* child) const {
   if (!CanChange()) {
@@ -184,8 +187,13 @@ void SequenceCore::Apply(double from, double to, bool forward, Mode mode) {
   if (forward) {
     for (int k = first; k <= last && !killed(); ++k) {
       const bool entering = k != first;
-      // A restarting loop begins again from the start state of every child.
-      if (entering && !yoyo) ResetChildren(false);
+      if (entering) {
+        // A move that starts on the boundary counted it when it landed there.
+        if (k * length > from + kOnBoundary) FireStepInLine(mode);
+        if (killed()) return;
+        // A restarting loop begins again from the start state of every child.
+        if (!yoyo) ResetChildren(false);
+      }
       const double a = entering ? 0.0 : pFirst;
       const double b = k == last ? pLast : length;
       const bool inclusive = entering ? !yoyo : startInclusive_;
@@ -194,7 +202,11 @@ void SequenceCore::Apply(double from, double to, bool forward, Mode mode) {
   } else {
     for (int k = first; k >= last && !killed(); --k) {
       const bool entering = k != first;
-      if (entering && !yoyo) ResetChildren(true);
+      if (entering) {
+        if ((k + 1) * length < from - kOnBoundary) FireStepInLine(mode);
+        if (killed()) return;
+        if (!yoyo) ResetChildren(true);
+      }
       const double a = entering ? length : pFirst;
       const double b = k == last ? pLast : 0.0;
       SweepLoop(k, a, b, false, entering && !yoyo, mode);

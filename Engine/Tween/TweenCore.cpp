@@ -46,9 +46,16 @@ void TweenCore::Locate(double e, bool forward, int& loop, double& position) cons
     position = length;
     return;
   }
-  // On a boundary between loops the playhead is at the start of the later one.
+  // On a boundary between loops the playhead stays in the loop it came
+  // through: a move forward onto it ends the earlier loop, a move backwards
+  // onto it is at the start of the later one. The next move then crosses
+  // into the other loop, as one longer move would.
   loop = static_cast<int>(std::floor(e / length + kIndexSlack));
   position = std::clamp(e - loop * length, 0.0, length);
+  if (forward && loop > 0 && position <= kSnap) {
+    --loop;
+    position = length;
+  }
 }
 
 int TweenCore::StepsCrossed(double from, double to, bool forward) const {
@@ -104,8 +111,10 @@ void TweenCore::MoveTo(double to, bool forward, Mode mode) {
       steps = rewound_ ? 0 : 1;
   }
 
+  stepsFired_ = 0;
   Apply(from, to, forward, mode);
   if (killed_) return;
+  steps -= std::min(steps, stepsFired_);
   elapsed_ = to;
   const bool wasRewound = rewound_;
   if (forward) rewound_ = false;

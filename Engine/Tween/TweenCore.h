@@ -112,7 +112,16 @@ class TweenCore {
     if (callback && mode != Mode::Silent) callback();
   }
 
+  // A loop boundary crossed inside a move (not at its end): its OnStepComplete
+  // fires in line, between the callbacks before and after it.
+  void FireStepInLine(Mode mode) {
+    if (mode != Mode::Play) return;
+    ++stepsFired_;
+    Fire(onStepComplete, mode);
+  }
+
   bool startInclusive_ = true;  // the next forward move also covers the start
+  int stepsFired_ = 0;
 
  private:
   friend class Tweens;
