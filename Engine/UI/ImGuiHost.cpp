@@ -1,0 +1,99 @@
+#include "Engine/UI/ImGuiHost.h"
+
+#include <imgui.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_impl_sdlrenderer.h>
+
+#include "Engine/Core/Debug.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Render/Screen.h"
+
+namespace Engine::UI {
+
+namespace {
+struct HostState {
+  SDL_Renderer* renderer = nullptr;
+  SDL_Window* window = nullptr;
+  bool running = false;
+};
+HostState& S() {
+  static HostState state;
+  return state;
+}
+}  // namespace
+
+Event<> ImGuiHost::onPanels;
+
+bool ImGuiHost::Start(SDL_Renderer* renderer, SDL_Window* window) {
+  Stop();
+  if (!renderer) {
+    Debug::LogError("imgui: no renderer to draw with");
+    return false;
+  }
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // panel layout is not worth a file in the player's folder
+  ImGui::StyleColorsDark();
+  bool ok = ImGui_ImplSDLRenderer_Init(renderer);
+  if (ok && window) ok = ImGui_ImplSDL2_InitForSDLRenderer(window);
+  if (!ok) {
+    Debug::LogError("imgui: the SDL backends did not start");
+    ImGui_ImplSDLRenderer_Shutdown();
+    ImGui::DestroyContext();
+    return false;
+  }
+  S() = {renderer, window, true};
+  return true;
+}
+
+void ImGuiHost::Stop() {
+  HostState& s = S();
+  if (!s.running) return;
+  if (s.window) ImGui_ImplSDL2_Shutdown();
+  ImGui_ImplSDLRenderer_Shutdown();
+  ImGui::DestroyContext();
+  s = {};
+}
+
+bool ImGuiHost::running() { return S().running; }
+
+bool ImGuiHost::ProcessEvent(const SDL_Event& event) {
+  HostState& s = S();
+  if (!s.running || !s.window) return false;
+  ImGui_ImplSDL2_ProcessEvent(&event);
+  const ImGuiIO& io = ImGui::GetIO();
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+      return io.WantCaptureMouse;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+      return io.WantCaptureKeyboard;
+    default:
+      return false;
+  }
+}
+
+void ImGuiHost::Frame() {
+  HostState& s = S();
+  if (!s.running) return;
+  ImGui_ImplSDLRenderer_NewFrame();
+  if (s.window) {
+    ImGui_ImplSDL2_NewFrame();
+  } else {
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    float dt = Time::unscaledDeltaTime();
+    io.DeltaTime = dt > 0.0f ? dt : 1.0f / 60.0f;
+  }
+  ImGui::NewFrame();
+  onPanels.Invoke();
+  ImGui::Render();
+  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+}
+
+}  // namespace Engine::UI

@@ -1,0 +1,133 @@
+#include "Engine/UI/Text.h"
+
+#include <cmath>
+
+#include "Engine/Core/FieldVisitor.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Render/Font.h"
+#include "Engine/UI/RectTransform.h"
+
+namespace Engine::UI {
+
+Font* Text::FontAt(float pixelsPerUnit) const {
+  std::string face = font_;
+  if (fontStyle_ == FontStyle::Bold && face.find("-Bold") == std::string::npos) face += "-Bold";
+  int px = static_cast<int>(std::lround(static_cast<float>(fontSize_) * pixelsPerUnit));
+  return Font::Get(face, px < 1 ? 1 : px);
+}
+
+std::vector<Text::Line> Text::LayoutLines(float width, float pixelsPerUnit) const {
+  std::vector<Line> lines;
+  Font* font = FontAt(pixelsPerUnit);
+  if (!font) return lines;
+  // Flatten the runs, remembering which run each byte came from.
+  std::vector<TextRun> runs = ParseRichText(text_, supportRichText_);
+  std::string plain;
+  std::vector<int> runOf;
+  for (size_t r = 0; r < runs.size(); ++r) {
+    plain += runs[r].text;
+    runOf.insert(runOf.end(), runs[r].text.size(), static_cast<int>(r));
+  }
+  auto measure = [&](size_t from, size_t to) {
+    return to > from ? font->Measure(std::string_view(plain).substr(from, to - from)).x / pixelsPerUnit : 0.0f;
+  };
+  std::vector<std::pair<size_t, size_t>> spans;
+  const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
+  size_t p0 = 0;
+  while (p0 <= plain.size()) {
+    size_t p1 = plain.find('\n', p0);
+    if (p1 == std::string::npos) p1 = plain.size();
+    size_t start = p0;
+    do {
+      size_t end = p1;
+      if (wrap) {
+        // Take words while the line still fits; a word longer than the line stands alone.
+        end = start;
+        size_t i = start;
+        while (i <= p1) {
+          size_t wordEnd = plain.find(' ', i);
+          if (wordEnd == std::string::npos || wordEnd > p1) wordEnd = p1;
+          if (end != start && measure(start, wordEnd) > width) break;
+          end = wordEnd;
+          i = wordEnd + 1;
+        }
+      }
+      spans.emplace_back(start, end);
+      start = end;
+      while (start < p1 && plain[start] == ' ') ++start;
+    } while (start < p1);
+    p0 = p1 + 1;
+  }
+  for (auto [from, to] : spans) {
+    Line line;
+    for (size_t i = from; i < to;) {
+      size_t j = i;
+      while (j < to && runOf[j] == runOf[i]) ++j;
+      line.runs.push_back({plain.substr(i, j - i), runs[static_cast<size_t>(runOf[i])].color});
+      i = j;
+    }
+    line.width = measure(from, to);
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
+Vector2 Text::PreferredSize() const {
+  Font* font = FontAt(1.0f);
+  if (!font) return {};
+  std::vector<Line> lines = LayoutLines(1e9f);
+  float w = 0;
+  for (const Line& l : lines) w = std::max(w, l.width);
+  float n = static_cast<float>(lines.size());
+  return {w, n > 0 ? font->lineHeight() * lineSpacing_ * (n - 1) + font->Measure("X").y : 0.0f};
+}
+
+void Text::PopulateMesh(UIMesh& out) {
+  out.Clear();
+  if (text_.empty()) return;
+  Rect r = rectTransform()->rect();
+  float ppu = std::abs(transform()->lossyScale().y);
+  if (ppu < 1e-3f) return;  // collapsed to nothing on screen
+  Font* font = FontAt(ppu);
+  if (!font) return;
+  std::vector<Line> lines = LayoutLines(r.width, ppu);
+  const float lineHeight = font->lineHeight() / ppu * lineSpacing_;
+  const float firstHeight = font->Measure("X").y / ppu;
+  auto blockHeight = [&](size_t n) { return n == 0 ? 0.0f : lineHeight * static_cast<float>(n - 1) + firstHeight; };
+  if (verticalOverflow_ == VerticalWrapMode::Truncate)
+    while (lines.size() > 1 && blockHeight(lines.size()) > r.height + 0.5f) lines.pop_back();
+  const int row = static_cast<int>(alignment_) / 3, column = static_cast<int>(alignment_) % 3;
+  float total = blockHeight(lines.size());
+  float top = row == 0 ? r.y + r.height : (row == 1 ? r.center().y + total * 0.5f : r.y + total);
+  for (const Line& line : lines) {
+    float x = column == 0 ? r.x : (column == 1 ? r.center().x - line.width * 0.5f : r.x + r.width - line.width);
+    std::string prefix;
+    for (const TextRun& run : line.runs) {
+      float offset = prefix.empty() ? 0.0f : font->Measure(prefix).x / ppu;
+      prefix += run.text;
+      std::shared_ptr<Texture> picture = font->Rasterize(run.text);
+      if (!picture) continue;
+      Color c = run.color ? run.color->WithAlpha(run.color->a * color_.a) : color_;
+      Vector2 lo{x + offset, top - static_cast<float>(picture->height()) / ppu};
+      Vector2 hi{lo.x + static_cast<float>(picture->width()) / ppu, top};
+      out.AddRect(lo, hi, c, {0, 1}, {1, 0}, picture);
+    }
+    top -= lineHeight;
+  }
+}
+
+void Text::Fields(FieldVisitor& v) {
+  Graphic::Fields(v);
+  v("text", text_);
+  v("font", font_);
+  v("fontSize", fontSize_);
+  v("fontStyle", fontStyle_);
+  v("alignment", alignment_);
+  v("horizontalOverflow", horizontalOverflow_);
+  v("verticalOverflow", verticalOverflow_);
+  v("lineSpacing", lineSpacing_);
+  v("supportRichText", supportRichText_);
+  if (v.reading()) set_fontSize(fontSize_);
+}
+
+}  // namespace Engine::UI
