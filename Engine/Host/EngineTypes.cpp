@@ -4,6 +4,7 @@
 #include "Engine/Audio/AudioTypes.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/RenderTypes.h"
+#include "Engine/UI/UITypes.h"
 
 namespace Engine {
 
@@ -12,6 +13,7 @@ void RegisterEngineTypes() {
   RegisterAudioTypes();
   RegisterRenderTypes();
   Input::Install();
+  UI::RegisterUITypes();
 }
 
 }  // namespace Engine
