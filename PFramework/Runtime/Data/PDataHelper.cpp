@@ -1,0 +1,129 @@
+#include "PFramework/Runtime/Data/PDataHelper.h"
+
+#include <system_error>
+
+#include "Engine/Core/Debug.h"
+#include "Engine/Platform/DataFolder.h"
+#include "Engine/Platform/DurableFile.h"
+#include "Engine/Platform/Preferences.h"
+
+namespace PFramework::Runtime {
+
+namespace {
+
+using Engine::Json;
+
+// The library's tree builder with a nesting limit, so a hostile file cannot
+// run the reader's recursion off the end of the stack.
+class BoundedTreeBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+  using Base = nlohmann::detail::json_sax_dom_parser<Json>;
+
+ public:
+  explicit BoundedTreeBuilder(Json& result) : Base(result, false) {}
+
+  bool start_object(std::size_t size) { return Enter() && Base::start_object(size); }
+  bool start_array(std::size_t size) { return Enter() && Base::start_array(size); }
+  bool end_object() {
+    --depth_;
+    return Base::end_object();
+  }
+  bool end_array() {
+    --depth_;
+    return Base::end_array();
+  }
+  bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) {
+    error_ = e.what();
+    return Base::parse_error(position, token, e);
+  }
+
+  bool tooDeep() const { return tooDeep_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  bool Enter() {
+    if (++depth_ <= PDataHelper::kMaxDepth) return true;
+    tooDeep_ = true;
+    return false;
+  }
+  int depth_ = 0;
+  bool tooDeep_ = false;
+  std::string error_;
+};
+
+void Warn(const std::string& message) { Engine::Debug::LogWarning("PDataHelper: " + message); }
+
+// Moves a damaged file aside and says what happened to it.
+void KeepAside(const std::filesystem::path& file, const std::string& problem) {
+  std::string error;
+  std::filesystem::path aside = Engine::DurableFile::SetAside(file, error);
+  if (aside.empty())
+    Warn(file.string() + " cannot be read (" + problem + ") and cannot be moved aside: " + error);
+  else
+    Warn(file.string() + " cannot be read (" + problem + "); kept as " + aside.filename().string());
+}
+
+}  // namespace
+
+std::filesystem::path PDataHelper::RootPath() { return Engine::DataFolder::Path() / RootFolder; }
+
+std::filesystem::path PDataHelper::PathOf(std::string_view fileName) { return RootPath() / std::string(fileName); }
+
+std::vector<uint8_t> PDataHelper::Encode(const Json& document) { return Json::to_cbor(document); }
+
+std::optional<Json> PDataHelper::Decode(std::span<const uint8_t> bytes, std::string& error) {
+  Json root;
+  BoundedTreeBuilder builder(root);
+  bool ok = false;
+  try {
+    ok = Json::sax_parse(bytes.begin(), bytes.end(), &builder, Json::input_format_t::cbor, true);
+  } catch (const Json::exception& e) {
+    error = e.what();
+    return std::nullopt;
+  }
+  if (ok && !builder.is_errored()) return root;
+  if (builder.tooDeep())
+    error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+  else
+    error = builder.error().empty() ? "not a CBOR value" : builder.error();
+  return std::nullopt;
+}
+
+bool PDataHelper::LoadDocument(std::string_view fileName, const std::function<void(const Json&)>& read) {
+  const std::filesystem::path main = PathOf(fileName);
+  for (const std::filesystem::path& file : {main, Engine::DurableFile::BackupOf(main)}) {
+    std::string error;
+    std::optional<std::vector<uint8_t>> bytes = Engine::DurableFile::Read(file, kMaxFileBytes, error);
+    if (!bytes) {
+      if (!error.empty()) KeepAside(file, error);
+      continue;
+    }
+    try {
+      std::optional<Json> document = Decode(*bytes, error);
+      if (!document) throw Engine::LoadError(error);
+      read(*document);
+    } catch (const std::exception& e) {
+      KeepAside(file, e.what());
+      continue;
+    }
+    if (file != main) Warn("loaded " + std::string(fileName) + " from its backup");
+    return true;
+  }
+  return false;
+}
+
+void PDataHelper::SaveDocument(const Json& document, std::string_view fileName) {
+  Engine::DurableFile::Write(PathOf(fileName), Encode(document));
+}
+
+void PDataHelper::Delete(std::string_view fileName) { Engine::DurableFile::Remove(PathOf(fileName)); }
+
+void PDataHelper::DeleteAll() {
+  Engine::Preferences::DeleteAll();
+  std::error_code ec;
+  const std::filesystem::path root = RootPath();
+  if (!std::filesystem::is_directory(root, ec)) return;
+  for (const auto& entry : std::filesystem::directory_iterator(root, ec))
+    if (entry.is_regular_file(ec)) std::filesystem::remove(entry.path(), ec);
+}
+
+}  // namespace PFramework::Runtime

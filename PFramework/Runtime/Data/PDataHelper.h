@@ -1,0 +1,74 @@
+#pragma once
+// The file work of the data blocks. Each block is one CBOR file with its
+// fields by name, in <data folder>/PFramework.Runtime/<block's full type name>.
+//
+// Files are written crash-safe (Engine::DurableFile): a temporary file, flushed
+// and renamed over the old one, which is kept as "<name>.bak". Loading reads
+// the file, else its backup; a file that cannot be read is moved aside to
+// "<name>.damaged-<ticks>" (and the log says so) rather than overwritten.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Core/FieldVisitor.h"
+
+namespace PFramework::Runtime {
+
+class PDataHelper {
+ public:
+  static constexpr const char* RootFolder = "PFramework.Runtime";
+  // Bounds on what a block file may hold; real blocks are a few kilobytes.
+  static constexpr size_t kMaxFileBytes = 4u << 20;
+  static constexpr int kMaxDepth = 32;
+
+  static std::filesystem::path RootPath();
+  static std::filesystem::path PathOf(std::string_view fileName);
+
+  // A block read from its file (or the backup), or null when there is none
+  // that can be read. Fields the file lacks keep T's defaults.
+  template <class T>
+  static std::unique_ptr<T> Load(std::string_view fileName) {
+    std::unique_ptr<T> result;
+    LoadDocument(fileName, [&result](const Engine::Json& document) {
+      // Read into a fresh block each time, so a half-read file leaves nothing behind.
+      auto block = std::make_unique<T>();
+      Engine::FieldVisitor v = Engine::FieldVisitor::Reading(document);
+      block->Fields(v);
+      result = std::move(block);
+    });
+    return result;
+  }
+
+  // Throws std::system_error when the file cannot be written; the old file is then intact.
+  template <class T>
+  static void Save(T& data, std::string_view fileName) {
+    Engine::Json document = Engine::Json::object();
+    Engine::FieldVisitor v = Engine::FieldVisitor::Writing(document);
+    data.Fields(v);
+    SaveDocument(document, fileName);
+  }
+
+  // Deletes the file and its backup, if they exist.
+  static void Delete(std::string_view fileName);
+  // Clears every preference key and deletes every file directly in the root folder.
+  static void DeleteAll();
+
+  static std::vector<uint8_t> Encode(const Engine::Json& document);
+  // Nothing, with `error` set, for bytes that are not one whole CBOR value
+  // within the bounds above.
+  static std::optional<Engine::Json> Decode(std::span<const uint8_t> bytes, std::string& error);
+
+ private:
+  // Calls `read` with the first of file and backup that decodes and reads
+  // without an error; returns whether one did.
+  static bool LoadDocument(std::string_view fileName, const std::function<void(const Engine::Json&)>& read);
+  static void SaveDocument(const Engine::Json& document, std::string_view fileName);
+};
+
+}  // namespace PFramework::Runtime
