@@ -51,6 +51,16 @@ void EnsureHooks() {
 
 bool OnItsOwn(const TweenCore* t) { return t && !t->killed() && !t->parent(); }
 
+// A sequence dies with the target of any tween inside it: its children's
+// getters and setters may reach that object.
+bool TargetGone(const TweenCore* t) {
+  if (t->target && !Object::Resolve(t->target)) return true;
+  bool gone = false;
+  if (t->isSequence())
+    static_cast<const SequenceCore*>(t)->ForEachChild([&](const TweenCore* c) { gone = gone || TargetGone(c); });
+  return gone;
+}
+
 }  // namespace
 
 TweenScope::TweenScope() { ++State().depth; }
@@ -131,8 +141,8 @@ void Tweens::Update(UpdateType type, float scaledDelta, float unscaledDelta) {
   for (size_t i = 0; i < count; ++i) {
     TweenCore* t = r.order[i];
     if (!OnItsOwn(t)) continue;
-    if (t->target && !Object::Resolve(t->target)) {
-      t->MarkKilled();  // its object is gone
+    if (TargetGone(t)) {
+      t->MarkKilled();
       continue;
     }
     if (t->updateType == type) t->Tick(t->ignoreTimeScale ? unscaledDelta : scaledDelta);

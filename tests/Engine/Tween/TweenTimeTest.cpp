@@ -108,6 +108,32 @@ TEST_F(TimeTest, ATargetDestroyedAtTheEndOfAFrameTakesItsTweensWithIt) {
   EXPECT_FALSE(paused.IsActive());
 }
 
+TEST_F(TimeTest, ASequenceDiesWithTheTargetOfATweenInsideIt) {
+  auto* go = GameObject::Create("child target");
+  Value a, b;
+  Sequence s = Tweens::NewSequence();
+  s.Append(a.To(1, 1)).Append(b.To(1, 1).SetTarget(go));
+  PlayerLoop::Frame(0.1f);
+  Object::DestroyImmediate(go);
+  PlayerLoop::Frame(0.1f);
+  EXPECT_FALSE(s.IsActive());
+}
+
+TEST_F(TimeTest, OnKillInsideAPassWaitsForTheEndOfThePass) {
+  std::vector<std::string> order;
+  Value a, b, c;
+  TweenHandle second;
+  a.To(1, 1).OnUpdate([&] {
+    order.push_back("a");
+    second.Kill();
+  });
+  second = b.To(1, 1).OnKill([&] { order.push_back("b killed"); });
+  c.To(1, 1).OnUpdate([&] { order.push_back("c"); });
+  PlayerLoop::Frame(0.1f);
+  EXPECT_EQ(order, (std::vector<std::string>{"a", "c", "b killed"}));
+  EXPECT_EQ(b.v, 0.0f);
+}
+
 TEST_F(TimeTest, KinematicMovesRunOnThePhysicsStep) {
   Vector2 body{0, 0};
   int moves = 0;
