@@ -14,6 +14,7 @@
 #include "PFramework/Runtime/Extensions/GameObjectExtensions.h"
 #include "PFramework/Runtime/Extensions/ListExtensions.h"
 #include "PFramework/Runtime/Extensions/PDebug.h"
+#include "PFramework/Runtime/Extensions/RenderExtensions.h"
 #include "PFramework/Runtime/Extensions/TransformExtensions.h"
 #include "support/TempAssets.h"
 
@@ -169,6 +170,24 @@ TEST_F(Placements, SubtreeOperations) {
   EXPECT_EQ(root->children().size(), 2u);  // at the end of the frame
   host->Step();
   EXPECT_TRUE(root->children().empty());
+}
+
+TEST_F(Placements, CameraMeasuresAndEmptyBounds) {
+  auto* camera = GameObject::Create("cam")->AddComponent<Engine::Camera>();
+  camera->SetTargetSize(200, 100);  // aspect 2
+  camera->transform()->set_position({3, 1, -10});
+  CameraExtensions::SetHeight(camera, 10);
+  EXPECT_FLOAT_EQ(camera->orthographicSize(), 5.0f);
+  EXPECT_FLOAT_EQ(CameraExtensions::GetWidth(camera), 20.0f);
+  EXPECT_FLOAT_EQ(CameraExtensions::Top(camera), 6.0f);
+  EXPECT_FLOAT_EQ(CameraExtensions::Bottom(camera), -4.0f);
+  EXPECT_FLOAT_EQ(CameraExtensions::Right(camera), 13.0f);
+  EXPECT_FLOAT_EQ(CameraExtensions::Left(camera), -7.0f);
+  CameraExtensions::SetWidth(camera, 40);
+  EXPECT_FLOAT_EQ(CameraExtensions::GetHeight(camera), 20.0f);
+
+  Engine::Bounds none = RendererBounds::GetRendererBounds(GameObject::Create("bare"));
+  EXPECT_EQ(none, Engine::Bounds{});
 }
 
 struct LogLines {
