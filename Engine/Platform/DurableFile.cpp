@@ -133,7 +133,11 @@ std::optional<std::vector<uint8_t>> Read(const std::filesystem::path& file, size
 
 std::filesystem::path SetAside(const std::filesystem::path& file, std::string& error) {
   error.clear();
-  std::filesystem::path aside = WithSuffix(file, ".damaged-" + std::to_string(DateTime::UtcNow().Ticks()));
+  const std::string stamp = ".damaged-" + std::to_string(DateTime::UtcNow().Ticks());
+  std::filesystem::path aside = WithSuffix(file, stamp);
+  // Never over an earlier damaged copy.
+  std::error_code ec;
+  for (int n = 1; std::filesystem::exists(aside, ec); ++n) aside = WithSuffix(file, stamp + "-" + std::to_string(n));
   if (::rename(file.c_str(), aside.c_str()) != 0) {
     error = std::generic_category().message(errno);
     return {};
