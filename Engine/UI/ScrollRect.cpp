@@ -135,7 +135,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {}; 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (!content_ || !isActiveAndEnabled()) return;
   UpdateBounds();
-  pointerStartLocal_ = viewport()->ScreenToLocal(e.position);
+  // From where the press began, so the content stays under the finger across the drag threshold.
+  pointerStartLocal_ = viewport()->ScreenToLocal(e.pressPosition);
   contentStartPosition_ = content_->anchoredPosition();
   dragging_ = true;
 }
