@@ -2,30 +2,11 @@
 // allocates nothing once its tweens exist.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "Engine/Tween/Tweens.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Counts every allocation of the benchmark executable. GCC takes the malloc
-// and free behind a replaced operator pair for a mismatch; they are a pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+// The executable's one operator new replacement counts allocations there.
+#include "bench/PFramework/AllocationCounter.h"
 
 namespace {
 
@@ -52,12 +33,12 @@ void UpdatePass(benchmark::State& state, bool sequences) {
   std::vector<float> values;
   MakeTweens(static_cast<int>(state.range(0)), values, sequences);
   Tweens::Update(UpdateType::Normal, 1.0f / 60.0f, 1.0f / 60.0f);  // first advance fixes layouts
-  const long before = g_allocations.load();
+  const uint64_t before = bench::AllocationCount();
   for (auto _ : state) {
     Tweens::Update(UpdateType::Normal, 1.0f / 60.0f, 1.0f / 60.0f);
     benchmark::DoNotOptimize(values.data());
   }
-  const long allocations = g_allocations.load() - before;
+  const uint64_t allocations = bench::AllocationCount() - before;
   state.counters["allocs_per_pass"] = benchmark::Counter(static_cast<double>(allocations) / state.iterations());
   state.counters["ns_per_tween"] =
       benchmark::Counter(static_cast<double>(state.iterations() * state.range(0)),
