@@ -3,6 +3,7 @@
 #include "Engine/Assets/SceneFiles.h"
 #include "Engine/Audio/AudioTypes.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Physics2D/Physics2DTypes.h"
 #include "Engine/Render/RenderTypes.h"
 #include "Engine/UI/UITypes.h"
 
@@ -13,6 +14,7 @@ void RegisterEngineTypes() {
   RegisterAudioTypes();
   RegisterRenderTypes();
   Input::Install();
+  RegisterPhysics2DTypes();
   UI::RegisterUITypes();
 }
 

@@ -1,0 +1,170 @@
+#include "Engine/Physics2D/ContactEvents.h"
+
+#include <box2d/box2d.h>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Physics2D/Collider2D.h"
+#include "Engine/Physics2D/Collision2D.h"
+#include "Engine/Physics2D/PhysicsWorld.h"
+#include "Engine/Physics2D/Rigidbody2D.h"
+
+namespace Engine {
+namespace {
+
+uint64_t Bits(ObjectId id) { return (uint64_t{id.generation} << 32) | id.index; }
+
+template <class T>
+T* Resolve(ObjectId id) {
+  return dynamic_cast<T*>(Object::Resolve(id));
+}
+
+}  // namespace
+
+ContactEvents::Key ContactEvents::MakeKey(ObjectId a, ObjectId b) {
+  uint64_t x = Bits(a), y = Bits(b);
+  return x < y ? Key{x, y} : Key{y, x};
+}
+
+ContactEvents::Record ContactEvents::Capture(b2Contact* contact, bool begin) {
+  Record r;
+  r.begin = begin;
+  b2Fixture* fa = contact->GetFixtureA();
+  b2Fixture* fb = contact->GetFixtureB();
+  r.trigger = fa->IsSensor() || fb->IsSensor();
+  auto side = [](b2Fixture* f) {
+    Side s;
+    s.collider = UnpackId(f->GetUserData().pointer);
+    if (auto* c = Resolve<Collider2D>(s.collider)) {
+      s.colliderObject = c->gameObject()->id();
+      if (Rigidbody2D* rb = c->attachedRigidbody()) {
+        s.body = rb->id();
+        s.bodyObject = rb->gameObject()->id();
+      }
+    }
+    return s;
+  };
+  r.a = side(fa);
+  r.b = side(fb);
+  b2Body* ba = fa->GetBody();
+  b2Body* bb = fb->GetBody();
+  r.relativeAtCentres = FromB2(bb->GetLinearVelocity() - ba->GetLinearVelocity());
+  if (begin && !r.trigger && contact->GetManifold()->pointCount > 0) {
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    r.pointCount = contact->GetManifold()->pointCount;
+    r.normal = FromB2(wm.normal);
+    for (int i = 0; i < r.pointCount; ++i) {
+      b2Vec2 p = wm.points[i];
+      r.points[i] = FromB2(p);
+      r.separations[i] = wm.separations[i];
+      r.relative[i] = FromB2(bb->GetLinearVelocityFromWorldPoint(p) - ba->GetLinearVelocityFromWorldPoint(p));
+    }
+  }
+  return r;
+}
+
+void ContactEvents::Begin(b2Contact* contact) { pending_.push_back(Capture(contact, true)); }
+void ContactEvents::End(b2Contact* contact) { pending_.push_back(Capture(contact, false)); }
+
+int ContactEvents::TouchCount(ObjectId a, ObjectId b) const {
+  auto it = pairs_.find(MakeKey(a, b));
+  return it == pairs_.end() ? 0 : it->second.count;
+}
+
+void ContactEvents::Dispatch(b2World& world, uint64_t step) {
+  dispatching_ = true;
+  // By index: handlers may disable or destroy colliders, which appends exits.
+  for (size_t i = 0; i < pending_.size(); ++i) {
+    Record r = pending_[i];
+    Key key = MakeKey(r.a.collider, r.b.collider);
+    if (r.begin) {
+      Pair& p = pairs_[key];
+      if (p.count++ > 0) continue;
+      p.trigger = r.trigger;
+      p.enteredStep = step;
+      Deliver(r, Phase::Enter);
+    } else {
+      auto it = pairs_.find(key);
+      if (it == pairs_.end() || --it->second.count > 0) continue;
+      r.trigger = it->second.trigger;  // a trigger toggled mid-contact still exits as it entered
+      pairs_.erase(it);
+      Deliver(r, Phase::Exit);
+    }
+  }
+  pending_.clear();
+
+  for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+    if (!c->IsTouching()) continue;
+    auto it = pairs_.find(MakeKey(UnpackId(c->GetFixtureA()->GetUserData().pointer),
+                                  UnpackId(c->GetFixtureB()->GetUserData().pointer)));
+    if (it == pairs_.end() || it->second.enteredStep == step || it->second.stayStep == step) continue;
+    it->second.stayStep = step;
+    stays_.push_back(Capture(c, true));
+    stays_.back().trigger = it->second.trigger;
+  }
+  for (size_t i = 0; i < stays_.size(); ++i) Deliver(stays_[i], Phase::Stay);
+  stays_.clear();
+  dispatching_ = false;
+}
+
+void ContactEvents::Deliver(const Record& r, Phase phase) {
+  DeliverSide(r, true, phase);
+  DeliverSide(r, false, phase);
+}
+
+void ContactEvents::Fill(Collision2D& c, const Record& r, bool sideA) {
+  const Side& self = sideA ? r.a : r.b;
+  const Side& other = sideA ? r.b : r.a;
+  const float sign = sideA ? 1.0f : -1.0f;  // recorded as seen from A
+  c.collider_ = Resolve<Collider2D>(other.collider);
+  c.otherCollider_ = Resolve<Collider2D>(self.collider);
+  c.rigidbody_ = Resolve<Rigidbody2D>(other.body);
+  c.otherRigidbody_ = Resolve<Rigidbody2D>(self.body);
+  c.otherObject_ = Resolve<GameObject>(other.colliderObject);
+  c.relativeVelocity_ = (r.pointCount > 0 ? r.relative[0] : r.relativeAtCentres) * sign;
+  c.contactCount_ = r.pointCount;
+  for (int i = 0; i < r.pointCount; ++i) {
+    ContactPoint2D& p = c.contacts_[static_cast<size_t>(i)];
+    p.point = r.points[i];
+    p.normal = r.normal * -sign;  // A's normal points from B to A
+    p.separation = r.separations[i];
+    p.relativeVelocity = r.relative[i] * sign;
+  }
+}
+
+void ContactEvents::CollectBehaviours(ObjectId objectId) {
+  receivers_.clear();
+  auto* go = Resolve<GameObject>(objectId);
+  if (!go) return;
+  for (const auto& c : go->components())
+    if (dynamic_cast<Behaviour*>(c.get())) receivers_.push_back(c->id());
+}
+
+void ContactEvents::DeliverSide(const Record& r, bool sideA, Phase phase) {
+  const Side& self = sideA ? r.a : r.b;
+  const Side& other = sideA ? r.b : r.a;
+  ObjectId targets[2] = {self.colliderObject, self.body && self.bodyObject != self.colliderObject ? self.bodyObject : ObjectId{}};
+  for (ObjectId target : targets) {
+    if (!target) continue;
+    CollectBehaviours(target);
+    // Ids, resolved right before each call: a handler may destroy the next one.
+    for (ObjectId id : receivers_) {
+      auto* b = Resolve<Behaviour>(id);
+      if (!b) continue;
+      if (r.trigger) {
+        Collider2D* otherCollider = Resolve<Collider2D>(other.collider);
+        if (phase == Phase::Enter) b->OnTriggerEnter2D(otherCollider);
+        else if (phase == Phase::Stay) b->OnTriggerStay2D(otherCollider);
+        else b->OnTriggerExit2D(otherCollider);
+      } else {
+        Collision2D c;
+        Fill(c, r, sideA);
+        if (phase == Phase::Enter) b->OnCollisionEnter2D(c);
+        else if (phase == Phase::Stay) b->OnCollisionStay2D(c);
+        else b->OnCollisionExit2D(c);
+      }
+    }
+  }
+}
+
+}  // namespace Engine

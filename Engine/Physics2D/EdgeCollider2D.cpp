@@ -1,0 +1,25 @@
+#include "Engine/Physics2D/EdgeCollider2D.h"
+
+#include "Engine/Core/FieldVisitor.h"
+#include "Engine/Physics2D/ShapeBuilder.h"
+
+namespace Engine {
+
+void EdgeCollider2D::set_points(std::vector<Vector2> points) {
+  points_ = std::move(points);
+  Rebuild();
+}
+
+void EdgeCollider2D::BuildShapes(ShapeBuilder& b) const {
+  std::vector<Vector2> shifted;
+  shifted.reserve(points_.size());
+  for (Vector2 p : points_) shifted.push_back(p + offset());
+  b.AddTwoSidedChain(shifted);
+}
+
+void EdgeCollider2D::Fields(FieldVisitor& v) {
+  Collider2D::Fields(v);
+  v("points", points_);
+}
+
+}  // namespace Engine
