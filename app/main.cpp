@@ -10,6 +10,9 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Host/WindowHost.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/PreferencesBindingStore.h"
+#include "Engine/Platform/DataFolder.h"
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/Screenshot.h"
 #include "Game/Types/GameTypes.h"
@@ -21,15 +24,6 @@ constexpr float kFrameDelta = 1.0f / 60.0f;
 
 bool DisplayPresent() {
   return std::getenv("SDL_VIDEODRIVER") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-}
-
-// The user's data folder: --data-dir, else $XDG_DATA_HOME/flipride, else ~/.local/share/flipride.
-std::filesystem::path DataDir(const Options& options) {
-  if (!options.dataDir.empty()) return options.dataDir;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "flipride";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".local" / "share" / "flipride";
-  return {};
 }
 
 // A screenshot ends the run once written; a failed one is the run's failure.
@@ -71,9 +65,11 @@ int RunWindow(const Options& options) {
   w.host = {options.assets, options.seed, kFrameDelta};
   w.width = options.width;
   w.height = options.height;
-  if (auto dir = DataDir(options); !dir.empty()) w.settingsFile = dir / "window.json";
   Engine::WindowHost host(std::move(w));
   Game::RegisterGameTypes();
+  // A player's key choices are kept between runs; headless runs use the defaults.
+  static Engine::PreferencesBindingStore bindingStore;
+  Engine::Input::bindings().SetStore(&bindingStore);
   if (!options.screenshot.empty()) Engine::Screenshot::Request(options.screenshot, options.at);
   if (!host.LoadScene(options.scene)) return 1;
   for (int i = 0; !Engine::Application::quitRequested() && !host.closeRequested(); ++i) {
@@ -89,6 +85,7 @@ int RunWindow(const Options& options) {
 int main(int argc, char** argv) {
   Options options;
   if (auto code = ParseOptions(argc, argv, options)) return *code;
+  if (!options.dataDir.empty()) Engine::DataFolder::SetPath(options.dataDir);
   const bool window = !options.headless && DisplayPresent();
   Engine::Application::Configure("com.flipride.game", "0.1.0", "flipride", !window);
   try {

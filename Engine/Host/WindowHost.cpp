@@ -1,14 +1,13 @@
 #include "Engine/Host/WindowHost.h"
 
 #include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/PlayerLoop.h"
 #include "Engine/Input/SdlInput.h"
+#include "Engine/Platform/Preferences.h"
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/Screen.h"
 
@@ -21,6 +20,9 @@ constexpr int kMinHeight = 270;
 // Longest real frame the game is told about: a stall (a drag of the window, a
 // debugger) must not arrive as one huge step.
 constexpr double kMaxFrameSeconds = 0.25;
+constexpr const char* kWidthKey = "window.width";
+constexpr const char* kHeightKey = "window.height";
+constexpr const char* kFullscreenKey = "window.fullscreen";
 
 }  // namespace
 
@@ -57,34 +59,17 @@ WindowHost::~WindowHost() {
 }
 
 void WindowHost::LoadSettings() {
-  if (options_.settingsFile.empty()) return;
-  std::ifstream in(options_.settingsFile);
-  if (!in) return;
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-  if (!j.is_object() || !j.value("width", 0) || !j.value("height", 0)) {
-    Debug::LogWarning("window: " + options_.settingsFile.string() + " is unreadable; using the default size");
-    return;
-  }
-  windowedWidth_ = std::clamp(j.value("width", options_.width), kMinWidth, 16384);
-  windowedHeight_ = std::clamp(j.value("height", options_.height), kMinHeight, 16384);
-  fullscreen_ = j.value("fullscreen", false);
+  if (!options_.rememberSize || !Preferences::HasKey(kWidthKey)) return;
+  windowedWidth_ = std::clamp(Preferences::GetInt(kWidthKey, options_.width), kMinWidth, 16384);
+  windowedHeight_ = std::clamp(Preferences::GetInt(kHeightKey, options_.height), kMinHeight, 16384);
+  fullscreen_ = Preferences::GetInt(kFullscreenKey, 0) != 0;
 }
 
 void WindowHost::SaveSettings() const {
-  if (options_.settingsFile.empty()) return;
-  nlohmann::json j{{"width", windowedWidth_}, {"height", windowedHeight_}, {"fullscreen", fullscreen_}};
-  std::error_code ec;
-  std::filesystem::create_directories(options_.settingsFile.parent_path(), ec);
-  // Written beside and renamed over, so a crash mid-write keeps the old size.
-  std::filesystem::path temp = options_.settingsFile;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::trunc);
-    if (!out) return;
-    out << j.dump(2) << '\n';
-    if (!out.flush()) return;
-  }
-  std::filesystem::rename(temp, options_.settingsFile, ec);
+  if (!options_.rememberSize) return;
+  Preferences::SetInt(kWidthKey, windowedWidth_);
+  Preferences::SetInt(kHeightKey, windowedHeight_);
+  Preferences::SetInt(kFullscreenKey, fullscreen_ ? 1 : 0);
 }
 
 void WindowHost::ToggleFullscreen() {

@@ -6,7 +6,6 @@
 // headless host's, so both run the same start-up.
 #include <SDL.h>
 
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,7 +22,7 @@ struct WindowOptions {
   int width = 1280;  // used when no size was remembered
   int height = 720;
   bool vsync = true;
-  std::filesystem::path settingsFile;  // where the window's size is kept; empty: not kept
+  bool rememberSize = true;  // keep the size and fullscreen choice in the preferences
 };
 
 class WindowHost {

@@ -6,14 +6,14 @@
 
 namespace Engine {
 
-void AnimationCurve::Fields(FieldVisitor& v) {
+void ClipCurve::Fields(FieldVisitor& v) {
   v("path", path);
   v("property", property);
   v("keys", keys);
   v("step", step);
 }
 
-float AnimationCurve::Evaluate(float t) const {
+float ClipCurve::Evaluate(float t) const {
   if (keys.empty()) return 0.0f;
   if (t <= keys.front().x) return keys.front().y;
   if (t >= keys.back().x) return keys.back().y;
@@ -43,7 +43,7 @@ bool AnimationClip::ParseProperty(const std::string& n, AnimatedProperty& out) {
 void AnimationClip::Validate() {
   if (!(length_ >= 0.0f)) throw LoadError("'length' must not be negative");
   for (size_t i = 0; i < curves_.size(); ++i) {
-    AnimationCurve& c = curves_[i];
+    ClipCurve& c = curves_[i];
     if (!ParseProperty(c.property, c.kind_))
       throw LoadError("curve " + std::to_string(i) + ": unknown property '" + c.property + "'");
     if (c.keys.empty()) throw LoadError("curve " + std::to_string(i) + ": no keys");
@@ -52,7 +52,7 @@ void AnimationClip::Validate() {
 }
 
 std::unique_ptr<AnimationClip> AnimationClip::Create(std::string name, float length, bool loop,
-                                                     std::vector<AnimationCurve> curves) {
+                                                     std::vector<ClipCurve> curves) {
   std::unique_ptr<AnimationClip> c(new AnimationClip());
   c->set_name(std::move(name));
   c->length_ = length;

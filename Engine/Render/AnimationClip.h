@@ -24,7 +24,7 @@ enum class AnimatedProperty {
   PositionX, PositionY, PositionZ, RotationZ, ScaleX, ScaleY, ColorR, ColorG, ColorB, ColorA, Active
 };
 
-struct AnimationCurve {
+struct ClipCurve {
   std::string path;      // "" for the animated object itself
   std::string property;  // as listed above
   std::vector<Vector2> keys;  // (time, value), in time order
@@ -42,11 +42,11 @@ struct AnimationCurve {
 class AnimationClip final : public Asset {
  public:
   static std::unique_ptr<Asset> Load(const std::filesystem::path& file, const std::string& name);
-  static std::unique_ptr<AnimationClip> Create(std::string name, float length, bool loop, std::vector<AnimationCurve> curves);
+  static std::unique_ptr<AnimationClip> Create(std::string name, float length, bool loop, std::vector<ClipCurve> curves);
 
   float length() const { return length_; }
   bool isLooping() const { return loop_; }
-  const std::vector<AnimationCurve>& curves() const { return curves_; }
+  const std::vector<ClipCurve>& curves() const { return curves_; }
 
   // The name of a property, or false when it is not one a clip can drive.
   static bool ParseProperty(const std::string& name, AnimatedProperty& out);
@@ -56,7 +56,7 @@ class AnimationClip final : public Asset {
   void Validate();
   float length_ = 1.0f;
   bool loop_ = true;
-  std::vector<AnimationCurve> curves_;
+  std::vector<ClipCurve> curves_;
 };
 
 }  // namespace Engine

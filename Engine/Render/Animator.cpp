@@ -94,7 +94,7 @@ void Animator::Bind() {
     for (const AnimatorState& st : l.states) {
       auto& perCurve = perState.emplace_back();
       if (!st.clip) continue;
-      for (const AnimationCurve& c : st.clip->curves()) {
+      for (const ClipCurve& c : st.clip->curves()) {
         int b = FindBinding(c.path, c.kind());
         if (b < 0)
           Debug::LogWarning("animator on '" + gameObject()->name() + "': clip '" + st.clip->assetName() +
