@@ -1,6 +1,7 @@
 #pragma once
 // A headless engine (for the pause and quit notifications) over a temporary
-// data folder; the blocks are forgotten after each test.
+// data folder and an asset folder of one empty scene; the blocks are
+// forgotten after each test.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "Engine/Host/HeadlessHost.h"
 #include "PFramework/Runtime/Data/PDataMain.h"
 #include "TestBlock.h"
+#include "support/TempAssets.h"
 #include "support/TempDataFolder.h"
 
 namespace datatest {
@@ -61,8 +63,15 @@ class DataFixture : public ::testing::Test {
     if (type != Engine::LogType::Log) warnings_.emplace_back(message);
   }
 
+  static std::unique_ptr<Engine::HeadlessHost> StartHost(const test::TempAssets& assets) {
+    assets.Write("scenes/build.json", R"(["Empty"])");
+    assets.Write("scenes/Empty.scene.json", R"({"objects": []})");
+    return std::make_unique<Engine::HeadlessHost>(Engine::HostOptions{assets.root()});
+  }
+
   test::TempDataFolder folder_;
-  std::unique_ptr<Engine::HeadlessHost> host_ = std::make_unique<Engine::HeadlessHost>();
+  test::TempAssets assets_;
+  std::unique_ptr<Engine::HeadlessHost> host_ = StartHost(assets_);
   std::vector<std::string> warnings_;
 };
 
