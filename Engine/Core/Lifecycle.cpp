@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/PlayerLoop.h"
+#include "Engine/Core/Ref.h"
 
 namespace Engine {
 
@@ -35,10 +36,16 @@ void Lifecycle::Activate(GameObject* go) {
     if (c->destroyed_) continue;
     Attach(c);
   }
-  for (size_t i = 0; i < go->children_.size(); ++i) {
+  // A child's Awake may re-parent objects (singletons move under their root):
+  // walk a snapshot, and skip any child that has left this object meanwhile.
+  std::vector<Ref<GameObject>> children;
+  children.reserve(go->children_.size());
+  for (const auto& child : go->children_) children.emplace_back(child.get());
+  for (const Ref<GameObject>& ref : children) {
     if (!go->activeInHierarchy_) return;
-    GameObject* child = go->children_[i].get();
-    if (child->activeSelf_ && !child->activeInHierarchy_ && !child->destroying_) Activate(child);
+    GameObject* child = ref.get();
+    if (child && child->parent_ == go && child->activeSelf_ && !child->activeInHierarchy_ && !child->destroying_)
+      Activate(child);
   }
 }
 

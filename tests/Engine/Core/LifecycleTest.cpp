@@ -178,3 +178,21 @@ TEST_F(LifecycleTest, ReparentingUnderAnInactiveParentDisables) {
 }
 
 }  // namespace
+
+namespace {
+
+// A child that moves itself elsewhere while its parent is being activated.
+class Emigrant : public Engine::Behaviour {
+ public:
+  void Awake() override { transform()->SetParent(nullptr); }
+};
+
+TEST_F(LifecycleTest, AnAwakeThatReparentsDoesNotSkipItsSiblings) {
+  auto root = GameObject::CreateDetached("p");
+  GameObject::Attach(GameObject::CreateDetached("leaver"), root->transform())->AddComponent<Emigrant>();
+  GameObject::Attach(GameObject::CreateDetached("stayer"), root->transform())->AddComponent<Recorder>();
+  GameObject::Attach(std::move(root), nullptr);
+  EXPECT_EQ(g_trace, (Trace{"stayer.Awake", "stayer.OnEnable"}));
+}
+
+}  // namespace
