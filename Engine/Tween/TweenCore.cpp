@@ -142,7 +142,7 @@ void TweenCore::MoveTo(double to, bool forward, Mode mode) {
 void TweenCore::Tick(float dt) {
   if (killed_ || !playing_ || parent_) return;
   dt *= timeScale;
-  if (std::fabs(dt) < 1e-6f) return;
+  if (!(std::fabs(dt) >= 1e-6f)) return;  // also a time that is not a number
   if (backwards_) {
     MoveTo(elapsed_ - dt, false, Mode::Play);
     EndOfTick(false);
@@ -239,7 +239,7 @@ void TweenCore::Complete(bool withCallbacks) {
 void TweenCore::Goto(double to, bool andPlay) {
   if (killed_) return;
   delayDone_ = true;
-  to = std::clamp(to, 0.0, fullDuration());
+  to = std::isnan(to) ? 0.0 : std::clamp(to, 0.0, fullDuration());
   const bool forward = to > elapsed_ || (to == elapsed_ && to > 0.0);
   MoveTo(to, forward, Mode::Jump);
   if (killed_) return;

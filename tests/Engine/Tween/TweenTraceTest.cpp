@@ -191,6 +191,20 @@ TEST_F(TweenTest, AnAuthoredCurveIsTheEase) {
   EXPECT_NEAR(v.v, 10.0f, 1e-4f);
 }
 
+TEST_F(TweenTest, TimesThatAreNotNumbersChangeNothing) {
+  Value v;
+  TweenHandle h = v.To(10, 1).SetAutoKill(false);
+  Tick(0.5f);
+  Tick(std::nanf(""));
+  EXPECT_EQ(v.v, 5.0f);
+  h.Goto(std::nanf(""));
+  EXPECT_EQ(v.v, 0.0f);
+  h.SetTimeScale(std::nanf(""));
+  h.Play();
+  Tick(0.5f);
+  EXPECT_EQ(v.v, 0.0f);
+}
+
 TEST_F(TweenTest, SettingsAreIgnoredOnceTheTweenHasAdvanced) {
   Value v;
   TweenHandle h = v.To(10, 1);
