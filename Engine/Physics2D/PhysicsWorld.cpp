@@ -142,8 +142,15 @@ void PhysicsWorld::PreStep(float h) {
           rb->savedAngularVelocity_ = b->GetAngularVelocity();
         }
         rb->restoreVelocity_ = true;
-        b->SetLinearVelocity((1.0f / h) * delta);
-        b->SetAngularVelocity((a1 - a0) / h);
+        b2Vec2 v = (1.0f / h) * delta;
+        float w = (a1 - a0) / h;
+        if (rb->type_ == RigidbodyType2D::Dynamic) {
+          // Box2D adds gravity and then damps before moving: undo both in advance.
+          v = (1.0f + h * b->GetLinearDamping()) * v - (h * b->GetGravityScale()) * world_->GetGravity();
+          w *= 1.0f + h * b->GetAngularDamping();
+        }
+        b->SetLinearVelocity(v);
+        b->SetAngularVelocity(w);
         b->SetAwake(true);
       }
     }

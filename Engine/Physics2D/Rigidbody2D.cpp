@@ -150,11 +150,15 @@ void Rigidbody2D::ApplyMass() {
   const float shapeCentralInertia = shapeMass > 0.0f ? shapeInertia - shapeMass * b2Dot(shapeCentre, shapeCentre) : 0.0f;
 
   const b2Vec2 centre = centerOfMass_ ? Engine::ToB2(*centerOfMass_) : shapeCentre;
-  const float central = inertia_ ? *inertia_ : (shapeMass > 0.0f ? shapeCentralInertia * mass_ / shapeMass : 0.0f);
+  shapeInertia_ = shapeMass > 0.0f ? shapeCentralInertia * mass_ / shapeMass : 0.0f;
+  const float central = inertia_.value_or(shapeInertia_);
   b2MassData md;
   md.mass = mass_;
   md.center = centre;
   md.I = central + mass_ * b2Dot(centre, centre);
+  // Box2D asserts that the inertia left about the centre is positive,
+  // computed as it does it; a body with nothing to turn gets none.
+  if (!(central > 0.0f) || !(md.I - mass_ * b2Dot(centre, centre) > 0.0f)) md.I = 0.0f;
   body_->SetMassData(&md);
 }
 
@@ -252,13 +256,7 @@ void Rigidbody2D::set_centerOfMass(Vector2 local) {
 
 Vector2 Rigidbody2D::worldCenterOfMass() const { return GetRelativePoint(centerOfMass()); }
 
-float Rigidbody2D::inertia() const {
-  if (body_ && type_ == RigidbodyType2D::Dynamic) {
-    b2Vec2 c = body_->GetLocalCenter();
-    return body_->GetInertia() - body_->GetMass() * b2Dot(c, c);
-  }
-  return inertia_.value_or(0.0f);
-}
+float Rigidbody2D::inertia() const { return inertia_.value_or(shapeInertia_); }
 
 void Rigidbody2D::set_inertia(float value) {
   if (!(value >= 0.0f) || !std::isfinite(value)) {

@@ -134,6 +134,7 @@ class Rigidbody2D : public Behaviour {
   float mass_ = 1.0f;
   std::optional<Vector2> centerOfMass_;
   std::optional<float> inertia_;
+  float shapeInertia_ = 0.0f;  // from the colliders, scaled to the mass
   float gravityScale_ = 1.0f;
   float linearDrag_ = 0.0f;
   float angularDrag_ = kDefaultAngularDrag;
