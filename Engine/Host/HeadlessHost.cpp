@@ -7,6 +7,7 @@
 #include "Engine/Core/PlayerLoop.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Host/EngineTypes.h"
+#include "Engine/Tween/Tweens.h"
 
 namespace Engine {
 
@@ -24,6 +25,8 @@ HeadlessHost::HeadlessHost(HostOptions options) : options_(std::move(options)) {
 HeadlessHost::~HeadlessHost() {
   Application::NotifyQuit();
   SceneManager::UnloadAll();
+  // Tweens without a target (delayed calls) would otherwise outlive the run.
+  Tweens::KillAll();
   SceneManager::SetSource(nullptr);
   AssetDatabase::Clear();
 }
