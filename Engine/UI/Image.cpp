@@ -146,7 +146,7 @@ void Image::SetNativeSize() {
 void Image::Fields(FieldVisitor& v) {
   Graphic::Fields(v);
   v("sprite", sprite_);
-  v("type", type_);
+  v("imageType", type_);  // "type" names the component in templates
   v("fillMethod", fillMethod_);
   v("fillOrigin", fillOrigin_);
   v("fillAmount", fillAmount_);
