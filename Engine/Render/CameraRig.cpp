@@ -37,7 +37,8 @@ void CameraRig::RemoveCameraTarget(Transform* target) {
 }
 
 Vector2 CameraRig::TargetPoint() const {
-  Vector2 own = placed_ ? follow_ : Vector2(transform()->position());
+  Vector2 now = transform()->position();
+  Vector2 own = placed_ && Vector2::Distance(now, written_) <= 1e-5f ? follow_ : now - (placed_ ? shaken_ : Vector2{});
   float wx = 0, wy = 0;
   Vector2 sum;
   for (const CameraTarget& t : _cameraTargets) {
@@ -57,23 +58,38 @@ Vector2 CameraRig::TargetPoint() const {
 }
 
 void CameraRig::Start() {
-  follow_ = transform()->position();
+  follow_ = written_ = transform()->position();
+  shaken_ = {};
   placed_ = true;
+}
+
+// Code that places the camera itself (a level start, a teleport) wins: the
+// follow carries on from there.
+void CameraRig::AdoptOutsideMoves() {
+  if (!placed_) {
+    Start();
+    return;
+  }
+  Vector2 now = transform()->position();
+  if (Vector2::Distance(now, written_) > 1e-5f) {
+    follow_ = now - shaken_;
+    written_ = now;
+  }
 }
 
 void CameraRig::CenterOnTargets() {
   for (CameraTarget& t : _cameraTargets) t.blendElapsed = t.blendDuration;
+  AdoptOutsideMoves();
   Vector2 p = TargetPoint();
-  if (!placed_) follow_ = transform()->position();
   if (_followHorizontal) follow_.x = p.x;
   if (_followVertical) follow_.y = p.y;
-  placed_ = true;
   Vector3 cur = transform()->position();
-  transform()->set_position({follow_.x, follow_.y, cur.z});
+  transform()->set_position({follow_.x + shaken_.x, follow_.y + shaken_.y, cur.z});
+  written_ = transform()->position();
 }
 
 void CameraRig::Step(float dt) {
-  if (!placed_) Start();
+  AdoptOutsideMoves();
   std::erase_if(_cameraTargets, [](const CameraTarget& t) { return !t.transform; });
   for (CameraTarget& t : _cameraTargets) t.blendElapsed += dt;
   Vector2 goal = TargetPoint();
@@ -93,6 +109,8 @@ void CameraRig::Step(float dt) {
   }
   Vector3 cur = transform()->position();
   transform()->set_position({follow_.x + shake.x, follow_.y + shake.y, cur.z});
+  written_ = transform()->position();
+  shaken_ = shake;
   Vector3 e = transform()->localEulerAngles();
   if (roll != 0.0f || e.z != 0.0f) transform()->set_localEulerAngles({e.x, e.y, roll});
 }

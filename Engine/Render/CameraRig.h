@@ -67,8 +67,11 @@ class CameraRig final : public Behaviour {
   float _verticalSmoothness = 0.15f;
   Vector2 _offset;  // added to the followed point
   bool _unscaledTime = false;
-  Vector2 follow_;  // the camera's position before shaking
+  Vector2 follow_;   // the camera's position before shaking
+  Vector2 written_;  // what the rig last wrote, to notice others placing the camera
+  Vector2 shaken_;   // the shake offset inside written_
   bool placed_ = false;
+  void AdoptOutsideMoves();
 };
 
 }  // namespace Engine

@@ -1,0 +1,121 @@
+// Vector art: anti-aliased coverage, shapes painted in order, and sprite files
+// that are checked before they are drawn.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "Engine/Render/Rasterizer.h"
+#include "Engine/Render/Triangulate.h"
+#include "RenderScene.h"
+#include "support/TempAssets.h"
+
+namespace rendertest {
+namespace {
+
+float Sum(const std::vector<float>& v) {
+  float s = 0;
+  for (float x : v) s += x;
+  return s;
+}
+
+TEST(Rasterizer, EdgesGetPartialCoverageAndAreasAreExact) {
+  Rasterizer r;
+  r.AddContour({{0.5f, 0}, {3.5f, 0}, {3.5f, 2}, {0.5f, 2}});  // half-pixel edges on the left and right
+  auto cover = r.Coverage(4, 2);
+  EXPECT_NEAR(cover[0], 0.5f, 1e-4f);
+  EXPECT_NEAR(cover[1], 1.0f, 1e-4f);
+  EXPECT_NEAR(cover[3], 0.5f, 1e-4f);
+  EXPECT_NEAR(Sum(cover), 6.0f, 1e-3f);
+
+  Rasterizer circle;
+  circle.AddContour(CirclePoints({20, 20}, {12, 12}, 0.5f));
+  EXPECT_NEAR(Sum(circle.Coverage(40, 40)), std::numbers::pi_v<float> * 144.0f, 3.0f);
+
+  Rasterizer both;  // overlapping contours of either winding fill once
+  both.AddContour({{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+  both.AddContour({{0, 4}, {4, 4}, {4, 0}, {0, 0}});
+  for (float c : both.Coverage(4, 4)) EXPECT_LE(c, 1.0f);
+}
+
+TEST(VectorArt, ShapesPaintInOrderWithGradientsAndOutlines) {
+  VectorShape back;
+  back.type = "rect";
+  back.size = {2, 1};
+  back.gradient = {{0, 0}, {2, 0}, Color(1, 0, 0), Color(0, 0, 1)};
+  VectorShape dot;
+  dot.type = "circle";
+  dot.center = {1, 0.5f};
+  dot.radius = 0.25f;
+  dot.fill = Color::white();
+  dot.outline = {Color::black(), 0.1f};
+  Image img = RasterizeShapes({back, dot}, {2, 1}, 20);  // 40 x 20 pixels
+  ASSERT_EQ(img.width(), 40);
+  EXPECT_GT(img.at(1, 10).r, 240);   // left end of the gradient: red
+  EXPECT_GT(img.at(38, 10).b, 240);  // right end: blue
+  EXPECT_EQ(img.at(20, 10), (Rgba8{255, 255, 255, 255}));  // the dot on top
+  Rgba8 ring = img.at(25, 10);                              // on the outline, radius 5 pixels from the centre
+  EXPECT_LT(ring.r, 60);
+}
+
+TEST(Triangulate, ConcaveOutlinesOfEitherWindingCoverTheirArea) {
+  std::vector<Vector2> notch{{0, 0}, {4, 0}, {4, 3}, {2, 1}, {0, 3}};  // a V cut into the top
+  for (bool reversed : {false, true}) {
+    std::vector<Vector2> p = notch;
+    if (reversed) std::reverse(p.begin(), p.end());
+    std::vector<int> t = Triangulate(p);
+    ASSERT_EQ(t.size(), 9u);
+    float area = 0;
+    for (size_t i = 0; i < t.size(); i += 3)
+      area += std::abs(Vector2::Cross(p[t[i + 1]] - p[t[i]], p[t[i + 2]] - p[t[i]])) * 0.5f;
+    EXPECT_NEAR(area, std::abs(SignedArea2(p)) * 0.5f, 1e-4f);
+  }
+  EXPECT_TRUE(Triangulate({{0, 0}, {1, 1}}).empty());
+}
+
+TEST(SpriteFiles, LoadRasterisedWithSizeAndPivot) {
+  test::TempAssets assets;
+  assets.Write("scenes/build.json", R"(["Empty"])");
+  assets.Write("scenes/Empty.scene.json", R"({"objects": []})");
+  assets.Write("Flag.sprite.json", R"({"size": [2, 1], "pivot": [0, 0], "pixelsPerUnit": 50,
+    "shapes": [{"type": "polygon", "points": [[0, 0], [2, 0.5], [0, 1]], "fill": "#FF0000"}]})");
+  HeadlessHost host({assets.root()});
+  Sprite* s = AssetDatabase::Load<Sprite>("Flag");
+  EXPECT_EQ(s->texture()->width(), 100);
+  EXPECT_EQ(s->texture()->height(), 50);
+  EXPECT_EQ(s->bounds().min(), (Vector2{0, 0}));
+  EXPECT_EQ(s->bounds().max(), (Vector2{2, 1}));
+  EXPECT_EQ(s->texture()->image().at(5, 25).a, 255);  // inside, at the left middle
+  EXPECT_EQ(s->texture()->image().at(95, 2).a, 0);    // outside, top right
+}
+
+TEST(SpriteFiles, BrokenSpritesAreClearErrors) {
+  struct Case {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {R"({"size": [1, 1], "shapes": [{"type": "star"}]})", "unknown shape type 'star'"},
+      {R"({"size": [1, 1], "shapes": [{"type": "polygon", "points": [[0, 0], [1, 1]]}]})", "at least 3 points"},
+      {R"({"size": [0, 1], "shapes": []})", "'size' must be positive"},
+      {R"({"size": [100, 100], "pixelsPerUnit": 100, "shapes": []})", "pixels wide"},
+      {R"({"size": [1, 1], "colour": "#fff"})", "unknown field 'colour'"},
+      {R"({"size": [1, 1], "shapes": [{"type": "circle", "fill": "blue"}]})", "shapes"},
+  };
+  for (const Case& c : cases) {
+    test::TempAssets assets;
+    assets.Write("scenes/build.json", R"(["Empty"])");
+    assets.Write("scenes/Empty.scene.json", R"({"objects": []})");
+    assets.Write("Broken.sprite.json", c.text);
+    HeadlessHost host({assets.root()});
+    try {
+      AssetDatabase::Load<Sprite>("Broken");
+      ADD_FAILURE() << c.text << " loaded";
+    } catch (const LoadError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("Broken.sprite.json"), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace rendertest
