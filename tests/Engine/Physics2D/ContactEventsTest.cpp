@@ -1,0 +1,191 @@
+// Contact callbacks: one enter and one exit per collider pair, to the right
+// objects, with the contact seen from the receiver, and exits when a party is
+// switched off or destroyed mid-contact.
+#include <functional>
+
+#include "PhysicsFixture.h"
+
+namespace physics_test {
+namespace {
+
+class ContactEventsTest : public PhysicsTest {
+ protected:
+  // A ball of radius 0.5 resting on the floor after `settle` steps.
+  ContactLog* RestingBall(Vector2 at = {0, 0.5f}, const char* name = "Ball") {
+    GameObject* go = Make(name, at);
+    Body(go);
+    Circle(go, 0.5f);
+    return go->AddComponent<ContactLog>();
+  }
+};
+
+TEST_F(ContactEventsTest, OneEnterAndOneExitPerPair) {
+  struct Scenario {
+    const char* name;
+    std::function<ContactLog*()> build;    // returns the log to read
+    std::function<void(ContactLog*)> act;  // after 10 steps of touching
+    int enters, exits;
+  };
+  const Scenario scenarios[] = {
+      {"ball on a chain of short segments: one pair",
+       [&] {
+         GameObject* ground = Make("Ground", {0, 0});
+         std::vector<Vector2> pts;
+         for (int i = 0; i <= 20; ++i) pts.push_back({-2.0f + 0.2f * static_cast<float>(i), 0.0f});
+         ground->AddComponent<ChainCollider2D>()->set_points(pts);
+         return RestingBall({0.1f, 0.5f});
+       },
+       nullptr, 1, 0},
+      {"collider disabled mid-contact",
+       [&] { Floor(); return RestingBall(); },
+       [](ContactLog* log) { log->GetComponent<CircleCollider2D>()->set_enabled(false); }, 1, 1},
+      {"other collider destroyed mid-contact",
+       [&] { Floor(); return RestingBall(); },
+       [](ContactLog*) { Object::DestroyImmediate(GameObject::Find("Floor")); }, 1, 1},
+      {"own body disabled mid-contact",
+       [&] { Floor(); return RestingBall(); },
+       [](ContactLog* log) { log->GetComponent<Rigidbody2D>()->set_enabled(false); }, 1, 1},
+      {"body no longer simulated mid-contact",
+       [&] { Floor(); return RestingBall(); },
+       [](ContactLog* log) { log->GetComponent<Rigidbody2D>()->set_simulated(false); }, 1, 1},
+      {"object deactivated and reactivated",
+       [&] { Floor(); return RestingBall(); },
+       [](ContactLog* log) {
+         log->gameObject()->SetActive(false);
+         log->gameObject()->SetActive(true);
+       },
+       2, 1},
+      {"layers set to ignore each other mid-contact",
+       [&] { Floor(); return RestingBall(); },
+       [](ContactLog* log) {
+         log->gameObject()->set_layer(20);
+         Physics2D::IgnoreLayerCollision(0, 20);
+       },
+       1, 1},
+      {"kinematic body on a static floor: no contact",
+       [&] {
+         Floor();
+         ContactLog* log = RestingBall({0, 0.4f});
+         log->GetComponent<Rigidbody2D>()->set_bodyType(RigidbodyType2D::Kinematic);
+         return log;
+       },
+       nullptr, 0, 0},
+  };
+  for (const Scenario& s : scenarios) {
+    SCOPED_TRACE(s.name);
+    ContactLog* log = s.build();
+    Ref<ContactLog> ref = log;
+    Step(10);
+    if (s.act) s.act(log);
+    Step(5);
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(log->Count("enter"), s.enters);
+    EXPECT_EQ(log->Count("exit"), s.exits);
+    SceneManager::UnloadAll();
+    Physics2D::IgnoreLayerCollision(0, 20, false);
+  }
+}
+
+TEST_F(ContactEventsTest, TheContactIsSeenFromEachReceiver) {
+  GameObject* floor = Floor();
+  ContactLog* floorLog = floor->AddComponent<ContactLog>();
+  ContactLog* ball = RestingBall({0, 2.0f});
+  Step(40);
+  ASSERT_EQ(ball->Count("enter"), 1);
+  const auto& b = ball->log.front();
+  const auto& f = floorLog->log.front();
+  EXPECT_EQ(b.other, "Floor");
+  EXPECT_EQ(f.other, "Ball");
+  // Normals point from the other party towards the receiver.
+  EXPECT_NEAR(b.normal.y, 1.0f, 1e-4f);
+  EXPECT_NEAR(f.normal.y, -1.0f, 1e-4f);
+  EXPECT_NEAR(b.point.y, 0.0f, 0.02f);
+  EXPECT_EQ(b.contacts, 1);
+  // Falling 1.5 m: about sqrt(2 g h) = 5.4 m/s of approach, other minus own.
+  EXPECT_NEAR(b.relativeVelocity.y, 5.4f, 0.3f);
+  EXPECT_NEAR(f.relativeVelocity.y, -5.4f, 0.3f);
+  EXPECT_GT(ball->Count("stay"), 0);
+  EXPECT_EQ(ball->Count("stay"), floorLog->Count("stay"));
+}
+
+TEST_F(ContactEventsTest, ChildCollidersReportToTheChildAndTheBody) {
+  Floor();
+  GameObject* bike = Make("Bike", {0, 1});
+  Body(bike);
+  ContactLog* bikeLog = bike->AddComponent<ContactLog>();
+  GameObject* wheel = Make("Wheel", {0, -0.5f}, bike->transform());
+  Circle(wheel, 0.5f);
+  ContactLog* wheelLog = wheel->AddComponent<ContactLog>();
+  EXPECT_EQ(wheel->GetComponent<CircleCollider2D>()->attachedRigidbody(), bike->GetComponent<Rigidbody2D>());
+  Step(20);
+  EXPECT_EQ(bikeLog->Count("enter"), 1);
+  EXPECT_EQ(wheelLog->Count("enter"), 1);
+}
+
+TEST_F(ContactEventsTest, TriggersReportToBothSidesAndDisabledBehavioursStillHear) {
+  GameObject* zone = Make("Zone", {0, -2});
+  Box(zone, {4, 1})->set_isTrigger(true);
+  ContactLog* zoneLog = zone->AddComponent<ContactLog>();
+  ContactLog* ball = RestingBall({0, 0});
+  ball->set_enabled(false);
+  Step(60);  // falls in and out through the bottom
+  EXPECT_EQ(zoneLog->Count("trigger-enter"), 1);
+  EXPECT_EQ(zoneLog->Count("trigger-exit"), 1);
+  EXPECT_EQ(ball->Count("trigger-enter"), 1);
+  EXPECT_EQ(ball->Count("trigger-exit"), 1);
+  EXPECT_EQ(ball->log.front().other, "Zone");
+  EXPECT_EQ(ball->Count("enter"), 0);  // a trigger is never a collision
+}
+
+TEST_F(ContactEventsTest, AHandlerMayChangeTheWorldAndItsExitsComeInTheSamePass) {
+  struct DisableOnEnter : Behaviour {
+    void OnTriggerEnter2D(Collider2D*) override { GetComponent<BoxCollider2D>()->set_enabled(false); }
+  };
+  GameObject* zone = Make("Zone", {0, 0});
+  Box(zone, {4, 4})->set_isTrigger(true);
+  zone->AddComponent<DisableOnEnter>();
+  ContactLog* ball = RestingBall({0, 0});
+  Step(1);
+  EXPECT_EQ(ball->Count("trigger-enter"), 1);
+  EXPECT_EQ(ball->Count("trigger-exit"), 1);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ContactEventsTest, AnExitForADestroyedPartyCarriesNoCollider) {
+  GameObject* floor = Floor();
+  ContactLog* floorLog = floor->AddComponent<ContactLog>();
+  ContactLog* ball = RestingBall();
+  Step(5);
+  Object::DestroyImmediate(ball->gameObject());
+  Step();
+  ASSERT_EQ(floorLog->Count("exit"), 1);
+  EXPECT_EQ(floorLog->log.back().other, "");
+}
+
+TEST_F(ContactEventsTest, ATriggerMovedOntoASleepingBodyStillReports) {
+  Floor();
+  ContactLog* ball = RestingBall();
+  Step(100);
+  ASSERT_TRUE(ball->GetComponent<Rigidbody2D>()->IsSleeping());
+  GameObject* zone = Make("Zone", {10, 0.5f});
+  Box(zone, {1, 1})->set_isTrigger(true);
+  Step();
+  zone->transform()->set_position({0, 0.5f, 0});
+  Step(2);
+  EXPECT_EQ(ball->Count("trigger-enter"), 1);
+}
+
+TEST_F(ContactEventsTest, IsTouchingFollowsThePairs) {
+  GameObject* floor = Floor();
+  ContactLog* ball = RestingBall();
+  auto* circle = ball->GetComponent<CircleCollider2D>();
+  auto* box = floor->GetComponent<BoxCollider2D>();
+  Step(2);
+  EXPECT_TRUE(circle->IsTouching(box));
+  ball->transform()->set_position({0, 5, 0});
+  Step();
+  EXPECT_FALSE(circle->IsTouching(box));
+}
+
+}  // namespace
+}  // namespace physics_test
