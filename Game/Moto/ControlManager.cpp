@@ -30,8 +30,8 @@ void ControlManager::OnDestroy() {
 void ControlManager::Connect(bool add) {
   struct Wiring {
     ControlPanel* panel;
-    void (ControlManager::*down)(const Engine::PointerEvent&);
-    void (ControlManager::*up)(const Engine::PointerEvent&);
+    void (ControlManager::*down)(const ControlPanel::Data&);
+    void (ControlManager::*up)(const ControlPanel::Data&);
   };
   const Wiring wiring[] = {
       {_cpRotateLeft.get(), &ControlManager::CpRotateLeft_OnPointerDown, &ControlManager::CpRotateLeft_OnPointerUp},
@@ -42,11 +42,11 @@ void ControlManager::Connect(bool add) {
   for (const Wiring& w : wiring) {
     if (!w.panel) continue;
     if (add) {
-      w.panel->OnPointerDown.Add(this, w.down);
-      w.panel->OnPointerUp.Add(this, w.up);
+      w.panel->AddOnPointerDown({this, w.down});
+      w.panel->AddOnPointerUp({this, w.up});
     } else {
-      w.panel->OnPointerDown.Remove(this, w.down);
-      w.panel->OnPointerUp.Remove(this, w.up);
+      w.panel->RemoveOnPointerDown({this, w.down});
+      w.panel->RemoveOnPointerUp({this, w.up});
     }
   }
 }

@@ -19,14 +19,14 @@ class ControlManager : public Engine::Behaviour {
   void Update() override;
   void OnDestroy() override;
 
-  void CpRotateLeft_OnPointerDown(const Engine::PointerEvent&) { _left = true; }
-  void CpRotateLeft_OnPointerUp(const Engine::PointerEvent&) { _left = false; }
-  void CpRotateRight_OnPointerDown(const Engine::PointerEvent&) { _right = true; }
-  void CpRotateRight_OnPointerUp(const Engine::PointerEvent&) { _right = false; }
-  void CpAccelerate_OnPointerDown(const Engine::PointerEvent&) { _accelerate = true; }
-  void CpAccelerate_OnPointerUp(const Engine::PointerEvent&) { _accelerate = false; }
-  void CpBrake_OnPointerDown(const Engine::PointerEvent&) { _brake = true; }
-  void CpBrake_OnPointerUp(const Engine::PointerEvent&) { _brake = false; }
+  void CpRotateLeft_OnPointerDown(const ControlPanel::Data&) { _left = true; }
+  void CpRotateLeft_OnPointerUp(const ControlPanel::Data&) { _left = false; }
+  void CpRotateRight_OnPointerDown(const ControlPanel::Data&) { _right = true; }
+  void CpRotateRight_OnPointerUp(const ControlPanel::Data&) { _right = false; }
+  void CpAccelerate_OnPointerDown(const ControlPanel::Data&) { _accelerate = true; }
+  void CpAccelerate_OnPointerUp(const ControlPanel::Data&) { _accelerate = false; }
+  void CpBrake_OnPointerDown(const ControlPanel::Data&) { _brake = true; }
+  void CpBrake_OnPointerUp(const ControlPanel::Data&) { _brake = false; }
   void StaticBus_GameEnd(const EventGameEnd* event);
 
  private:

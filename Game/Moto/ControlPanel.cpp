@@ -2,20 +2,20 @@
 
 namespace Game {
 
-void ControlPanel::PointerClick(const Engine::PointerEvent& data) {
+void ControlPanel::OnPointerClick(Data& data) {
   // The release at the end of a drag is no click.
   if (_isDragging) return;
-  OnPointerClick.Invoke(data);
+  _onPointerClick.Invoke(data);
 }
 
-void ControlPanel::BeginDrag(const Engine::PointerEvent& data) {
+void ControlPanel::OnBeginDrag(Data& data) {
   _isDragging = true;
-  OnBeginDrag.Invoke(data);
+  _onBeginDrag.Invoke(data);
 }
 
-void ControlPanel::EndDrag(const Engine::PointerEvent& data) {
+void ControlPanel::OnEndDrag(Data& data) {
   _isDragging = false;
-  OnEndDrag.Invoke(data);
+  _onEndDrag.Invoke(data);
 }
 
 }  // namespace Game

@@ -14,7 +14,7 @@ namespace {
 
 using Engine::GameObject;
 using Engine::Json;
-using Engine::PointerEvent;
+using PointerEvent = Game::ControlPanel::Data;
 using PFramework::Runtime::StaticBus;
 using namespace Game;
 
@@ -48,8 +48,12 @@ struct Controls : ::testing::Test {
   }
   void TearDown() override { Engine::Time::set_timeScale(1.0f); }
 
-  static void Press(ControlPanel* p) { p->PointerDown(PointerEvent{}); }
-  static void Lift(ControlPanel* p) { p->PointerUp(PointerEvent{}); }
+  static void Tap(ControlPanel* p, void (ControlPanel::*notify)(PointerEvent&)) {
+    PointerEvent data;
+    (p->*notify)(data);
+  }
+  static void Press(ControlPanel* p) { Tap(p, &ControlPanel::OnPointerDown); }
+  static void Lift(ControlPanel* p) { Tap(p, &ControlPanel::OnPointerUp); }
   const test::ControlSnapshot& Last() const { return bus.controls.back(); }
 };
 
@@ -63,8 +67,8 @@ TEST_F(Controls, OneSnapshotPerFrameWithEveryHeldButton) {
   host.Step();
   ASSERT_EQ(bus.controls.size(), 2u);
   EXPECT_TRUE(Last().left && Last().right && Last().brake) << "both leans are posted; the drive picks left";
-  left->PointerExit(PointerEvent{});
-  left->EndDrag(PointerEvent{});
+  Tap(left, &ControlPanel::OnPointerExit);
+  Tap(left, &ControlPanel::OnEndDrag);
   host.Step();
   EXPECT_TRUE(Last().left) << "sliding off does not release; only lifting does";
   Lift(left);
@@ -138,17 +142,17 @@ TEST_F(Controls, PanelDropsAClickDuringADrag) {
     EXPECT_TRUE(left->IsDragging()) << "set before the callback runs";
     ++drags;
   };
-  left->OnPointerClick.Add(onClick);
-  left->OnBeginDrag.Add(onBegin);
-  left->PointerClick(PointerEvent{});
-  left->BeginDrag(PointerEvent{});
-  left->PointerClick(PointerEvent{});
-  left->EndDrag(PointerEvent{});
-  left->PointerClick(PointerEvent{});
+  left->AddOnPointerClick(onClick);
+  left->AddOnBeginDrag(onBegin);
+  Tap(left, &ControlPanel::OnPointerClick);
+  Tap(left, &ControlPanel::OnBeginDrag);
+  Tap(left, &ControlPanel::OnPointerClick);
+  Tap(left, &ControlPanel::OnEndDrag);
+  Tap(left, &ControlPanel::OnPointerClick);
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(drags, 1);
-  left->OnPointerClick.Remove(onClick);
-  left->PointerClick(PointerEvent{});
+  left->RemoveOnPointerClick(onClick);
+  Tap(left, &ControlPanel::OnPointerClick);
   EXPECT_EQ(clicks, 2);
 }
 
