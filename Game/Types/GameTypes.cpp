@@ -1,6 +1,7 @@
 #include "Game/Types/GameTypes.h"
 
 #include "Game/Gameplay/GameplayTypes.h"
+#include "Game/LevelObjects/LevelObjectTypes.h"
 #include "Game/Moto/MotoTypes.h"
 
 namespace Game {
@@ -8,6 +9,7 @@ namespace Game {
 void RegisterGameTypes() {
   RegisterGameplayTypes();
   RegisterMotoTypes();
+  RegisterLevelObjectTypes();
 }
 
 }  // namespace Game

@@ -1,0 +1,78 @@
+#include "Game/Gameplay/GameEndHandler.h"
+
+#include "Engine/Assets/Instantiate.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Tween/Tweens.h"
+#include "Game/Ads/AdsHelper.h"
+#include "Game/Data/DataGame.h"
+#include "Game/Data/GameFactory.h"
+#include "Game/Data/SkinFactory.h"
+#include "Game/Gameplay/GameHelper.h"
+#include "Game/Gameplay/GameResult.h"
+#include "Game/Gameplay/Level.h"
+#include "Game/Gameplay/SceneLoad.h"
+#include "PFramework/Runtime/Events/StaticBus.h"
+#include "VantorSdk/RemoteConfig/RemoteConfig.h"
+
+namespace Game {
+
+using PFramework::Runtime::StaticBus;
+
+int GameEndHandler::StarsFor(float finishTime, int timeGet1Star, int timeGet2Star, int timeGet3Star) {
+  if (finishTime < static_cast<float>(timeGet3Star)) return 3;
+  if (finishTime < static_cast<float>(timeGet2Star)) return 2;
+  if (finishTime < static_cast<float>(timeGet1Star)) return 1;
+  return 0;
+}
+
+void GameEndHandler::Awake() { StaticBus<EventGameEnd>::Subscribe(this, &GameEndHandler::StaticBus_GameEnd); }
+
+void GameEndHandler::OnDestroy() {
+  StaticBus<EventGameEnd>::Unsubscribe(this, &GameEndHandler::StaticBus_GameEnd);
+  _tween.Kill();
+}
+
+void GameEndHandler::StaticBus_GameEnd(const EventGameEnd* event) {
+  if (!event->IsWin()) return;
+  if (!DataGame::LevelChallenge()) DataGame::GetLevelData(DataGame::LevelIndex() + 1, false).Unlock();
+  DataGame::SetSkinCurrent(DataGame::SkinLast());
+  _tween.Kill();
+  _tween = Engine::Tweens::DelayedCall(kResultDelay, [this] { ShowResult(); }, true);
+}
+
+void GameEndHandler::ShowResult() {
+  const int levelIndex = DataGame::LevelIndex();
+  const bool challenge = DataGame::LevelChallenge();
+  // The star times as the level template authors them, read from a copy that never runs.
+  const Engine::Template* prefab = GameFactory::GetLevelPrefab(levelIndex, challenge);
+  const std::unique_ptr<Engine::GameObject> tree = prefab ? Engine::BuildTree(prefab->root(), prefab->file()) : nullptr;
+  const Level* level = tree ? tree->GetComponent<Level>() : nullptr;
+  auto& record = DataGame::GetLevelData(levelIndex, challenge);
+  const float time = GameResult::FinishTime;
+
+  const int stars = level ? StarsFor(time, level->TimeGet1Star(), level->TimeGet2Star(), level->TimeGet3Star()) : 0;
+  GameResult::StarCount = stars;
+  GameResult::AdShowed = false;
+  // A level never finished holds 0, so a first finish is not a new best.
+  GameResult::IsBestTime = time < record.BestTime();
+  GameResult::CoinReward = stars * GameFactory::LevelStarReward();
+  GameResult::Available = true;
+
+  record.Complete();
+  record.SetStarCount(stars);
+  record.SetBestTime(time);
+  DataGame::SetResourceCoin(DataGame::ResourceCoin() + GameResult::CoinReward);
+
+  const auto& config = Vantor::RemoteConfig::CONFIG();
+  if (config.adsCheatInter && !SkinFactory::IsRescueSkinAvailable(levelIndex)) {
+    // 0..100 inclusive: a chance of 0 still passes once in 101 draws.
+    if (Engine::Random::Range(0, 101) <= config.levelFinishShowInterChance) {
+      GameResult::AdShowed = true;
+      AdsHelper::ShowInterstitial(&GameHelper::LoadMenu, AdsInterstitialPlacement::Level_Complete);
+      return;
+    }
+  }
+  SceneLoad::Load(SceneLoad::kMenuScene);
+}
+
+}  // namespace Game

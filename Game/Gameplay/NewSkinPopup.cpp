@@ -1,0 +1,7 @@
+#include "Game/Gameplay/NewSkinPopup.h"
+
+namespace Game {
+
+void NewSkinPopup::Open() {}
+
+}  // namespace Game

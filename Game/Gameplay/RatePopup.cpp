@@ -1,0 +1,7 @@
+#include "Game/Gameplay/RatePopup.h"
+
+namespace Game {
+
+void RatePopup::Open() {}
+
+}  // namespace Game
