@@ -1,0 +1,7 @@
+#include "Game/Data/SkinEquip.h"
+
+namespace Game {
+
+std::string SkinEquip::ToString() const { return SkinTypeName(_type) + " - " + std::to_string(_id); }
+
+}  // namespace Game
