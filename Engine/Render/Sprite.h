@@ -4,7 +4,7 @@
 // anti-aliasing; code can make sprites from any picture.
 //
 //   {"size": [2, 1], "pivot": [0.5, 0], "pixelsPerUnit": 128,
-//    "shapes": [{"type": "rect", "min": [0, 0], "size": [2, 1], "radius": 0.2, "fill": "#E04030"}]}
+//    "shapes": [{"type": "rect", "min": [0, 0], "size": [2, 1], "cornerRadius": 0.2, "fill": "#E04030"}]}
 #include <filesystem>
 #include <memory>
 #include <vector>

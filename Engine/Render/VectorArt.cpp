@@ -26,6 +26,7 @@ void VectorShape::Fields(FieldVisitor& v) {
   v("points", points);
   v("center", center);
   v("radius", radius);
+  v("cornerRadius", cornerRadius);
   v("radii", radii);
   v("min", min);
   v("size", size);
@@ -40,7 +41,7 @@ std::string VectorShape::Check() const {
   if (type == "line") return points.size() >= 2 ? (outline.width > 0 ? "" : "a line needs an outline width") : "a line needs at least 2 points";
   if (type == "circle") return radius > 0 ? "" : "a circle needs a positive radius";
   if (type == "ellipse") return radii.x > 0 && radii.y > 0 ? "" : "an ellipse needs positive radii";
-  if (type == "rect") return size.x > 0 && size.y > 0 && radius >= 0 ? "" : "a rect needs a positive size";
+  if (type == "rect") return size.x > 0 && size.y > 0 && cornerRadius >= 0 ? "" : "a rect needs a positive size";
   return "unknown shape type '" + type + "' (polygon, circle, ellipse, rect, line)";
 }
 
@@ -73,7 +74,7 @@ std::vector<Vector2> VectorShape::Contour(float segment) const {
   if (type == "circle") return CirclePoints(center, {radius, radius}, segment);
   if (type == "ellipse") return CirclePoints(center, radii, segment);
   if (type == "rect") {
-    float r = std::min({radius, size.x * 0.5f, size.y * 0.5f});
+    float r = std::min({cornerRadius, size.x * 0.5f, size.y * 0.5f});
     Vector2 lo = min, hi = min + size;
     if (r <= 0.0f) return {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
     std::vector<Vector2> out;

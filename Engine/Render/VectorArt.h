@@ -33,7 +33,8 @@ struct VectorShape {
   std::string type = "polygon";  // polygon | circle | ellipse | rect | line
   std::vector<Vector2> points;   // polygon corners; line points
   Vector2 center;                // circle, ellipse
-  float radius = 0.5f;           // circle; corner radius of a rect
+  float radius = 0.5f;           // circle
+  float cornerRadius = 0.0f;     // rect
   Vector2 radii{0.5f, 0.5f};     // ellipse
   Vector2 min;                   // rect lower-left corner
   Vector2 size{1, 1};            // rect size
