@@ -7,7 +7,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/UI/LayoutController.h"
-#include "Engine/UI/Text.h"
+#include "Engine/UI/TextAnchor.h"
 
 namespace Engine::UI {
 

@@ -7,18 +7,13 @@
 
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RichText.h"
+#include "Engine/UI/TextAnchor.h"
 
 namespace Engine {
 class Font;
 }
 
 namespace Engine::UI {
-
-enum class TextAnchor {
-  UpperLeft = 0, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight
-};
 
 class Text : public Graphic {
  public:
