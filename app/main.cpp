@@ -13,6 +13,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Input/PreferencesBindingStore.h"
 #include "Engine/Platform/DataFolder.h"
+#include "Engine/Platform/QuitSignals.h"
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/Screenshot.h"
 #include "Game/Types/GameTypes.h"
@@ -49,6 +50,8 @@ int RunHeadless(const Options& options) {
   const int untilShot = static_cast<int>(std::ceil(options.at / kFrameDelta)) + 2;
   const int frames = options.frames.value_or(options.screenshot.empty() ? 600 : untilShot);
   for (int i = 0; i < frames && !Engine::Application::quitRequested(); ++i) {
+    // SIGTERM or SIGINT: stop the ordinary way, so the quit notification saves.
+    if (Engine::QuitSignalReceived()) Engine::Application::Quit();
     host.Step();
     if (!options.screenshot.empty() && !Engine::Screenshot::pending() && !options.frames) break;
   }
@@ -74,6 +77,7 @@ int RunWindow(const Options& options) {
   if (!host.LoadScene(options.scene)) return 1;
   for (int i = 0; !Engine::Application::quitRequested() && !host.closeRequested(); ++i) {
     if (options.frames && i >= *options.frames) break;
+    if (Engine::QuitSignalReceived()) Engine::Application::Quit();
     host.RunFrame();
     if (!options.screenshot.empty() && !Engine::Screenshot::pending() && !options.frames) break;
   }
@@ -86,6 +90,7 @@ int main(int argc, char** argv) {
   Options options;
   if (auto code = ParseOptions(argc, argv, options)) return *code;
   if (!options.dataDir.empty()) Engine::DataFolder::SetPath(options.dataDir);
+  Engine::InstallQuitSignalHandlers();
   const bool window = !options.headless && DisplayPresent();
   Engine::Application::Configure("com.flipride.game", "0.1.0", "flipride", !window);
   try {
