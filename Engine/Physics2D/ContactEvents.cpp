@@ -5,6 +5,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Physics2D/Collider2D.h"
 #include "Engine/Physics2D/Collision2D.h"
+#include "Engine/Physics2D/HingeJoint2D.h"
 #include "Engine/Physics2D/PhysicsWorld.h"
 #include "Engine/Physics2D/Rigidbody2D.h"
 
@@ -82,6 +83,7 @@ void ContactEvents::Dispatch(b2World& world, uint64_t step) {
       if (p.count++ > 0) continue;
       p.trigger = r.trigger;
       p.enteredStep = step;
+      p.listened = Listened(r);
       Deliver(r, Phase::Enter);
     } else {
       auto it = pairs_.find(key);
@@ -97,7 +99,8 @@ void ContactEvents::Dispatch(b2World& world, uint64_t step) {
     if (!c->IsTouching()) continue;
     auto it = pairs_.find(MakeKey(UnpackId(c->GetFixtureA()->GetUserData().pointer),
                                   UnpackId(c->GetFixtureB()->GetUserData().pointer)));
-    if (it == pairs_.end() || it->second.enteredStep == step || it->second.stayStep == step) continue;
+    if (it == pairs_.end() || !it->second.listened || it->second.enteredStep == step || it->second.stayStep == step)
+      continue;
     it->second.stayStep = step;
     stays_.push_back(Capture(c, true));
     stays_.back().trigger = it->second.trigger;
@@ -132,12 +135,26 @@ void ContactEvents::Fill(Collision2D& c, const Record& r, bool sideA) {
   }
 }
 
+// The physics components themselves have no use for contact callbacks.
+static bool IsReceiver(const Component* c) {
+  return dynamic_cast<const Behaviour*>(c) && !dynamic_cast<const Collider2D*>(c) && !dynamic_cast<const Rigidbody2D*>(c) &&
+         !dynamic_cast<const HingeJoint2D*>(c);
+}
+
 void ContactEvents::CollectBehaviours(ObjectId objectId) {
   receivers_.clear();
   auto* go = Resolve<GameObject>(objectId);
   if (!go) return;
   for (const auto& c : go->components())
-    if (dynamic_cast<Behaviour*>(c.get())) receivers_.push_back(c->id());
+    if (IsReceiver(c.get())) receivers_.push_back(c->id());
+}
+
+bool ContactEvents::Listened(const Record& r) {
+  for (ObjectId id : {r.a.colliderObject, r.a.bodyObject, r.b.colliderObject, r.b.bodyObject})
+    if (auto* go = Resolve<GameObject>(id))
+      for (const auto& c : go->components())
+        if (IsReceiver(c.get())) return true;
+  return false;
 }
 
 void ContactEvents::DeliverSide(const Record& r, bool sideA, Phase phase) {

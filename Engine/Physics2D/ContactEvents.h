@@ -25,7 +25,8 @@ class ContactEvents {
   void Begin(b2Contact* contact);
   void End(b2Contact* contact);
 
-  // Delivers what was recorded, then the stays of pairs that went on touching.
+  // Delivers what was recorded, then the stays of pairs that went on touching
+  // (for pairs whose objects had a listener when they met).
   // Handlers may change the world; the exits that causes are delivered in the
   // same pass.
   void Dispatch(b2World& world, uint64_t step);
@@ -62,6 +63,7 @@ class ContactEvents {
     bool trigger = false;
     uint64_t enteredStep = ~0ull;
     uint64_t stayStep = ~0ull;
+    bool listened = false;  // someone besides the physics components can hear it
   };
 
   static Key MakeKey(ObjectId a, ObjectId b);
@@ -69,6 +71,7 @@ class ContactEvents {
   void Deliver(const Record& r, Phase phase);
   void DeliverSide(const Record& r, bool sideA, Phase phase);
   void CollectBehaviours(ObjectId objectId);
+  bool Listened(const Record& r);
   static void Fill(Collision2D& c, const Record& r, bool sideA);
 
   std::vector<Record> pending_;
