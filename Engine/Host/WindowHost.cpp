@@ -99,15 +99,15 @@ void WindowHost::HandleWindowEvent(const SDL_WindowEvent& e) {
       Screen::SetSize(device_->width(), device_->height());
       if (!fullscreen_) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
       break;
+    // Shown and hidden are left out: some video drivers (dummy) flip them
+    // without meaning; focus and minimising are what a player does.
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
       SetBackground(true);
       break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_SHOWN:
-      if (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) SetBackground(false);
+      if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) SetBackground(false);
       break;
     default:
       break;
@@ -181,10 +181,6 @@ void WindowHost::RunFrame() {
   PlayerLoop::Frame(static_cast<float>(std::min(seconds, kMaxFrameSeconds)));
   device_->Present();
   Pace();
-}
-
-void WindowHost::Run(std::optional<int> frames) {
-  for (int i = 0; (!frames || i < *frames) && !Application::quitRequested(); ++i) RunFrame();
 }
 
 }  // namespace Engine

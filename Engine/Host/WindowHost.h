@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "Engine/Host/HeadlessHost.h"
@@ -36,8 +35,6 @@ class WindowHost {
   bool LoadScene(int buildIndex) { return core_.LoadScene(buildIndex); }
   // One frame: events, the player loop with the real elapsed time, present, pacing.
   void RunFrame();
-  // Frames until the game or the window asks to quit, or `frames` have run.
-  void Run(std::optional<int> frames = std::nullopt);
   void ToggleFullscreen();
   bool closeRequested() const { return closeRequested_; }
 
