@@ -9,8 +9,9 @@
 namespace Engine {
 
 std::vector<RenderDevice*>& LiveDevices() {
-  static std::vector<RenderDevice*> devices;
-  return devices;
+  // Never destroyed: textures held in other statics may go after it at exit.
+  static auto* devices = new std::vector<RenderDevice*>();
+  return *devices;
 }
 
 namespace {
