@@ -1,50 +1,36 @@
 #include "PFramework/Runtime/Audio/AudioManager.h"
 
-#include <algorithm>
-
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/Transform.h"
 #include "PFramework/Runtime/Audio/AudioScript.h"
+#include "PFramework/Runtime/Audio/AudioVolumeSettings.h"
 
 namespace PFramework::Runtime {
 
 namespace {
-constexpr size_t kInitialCapacity = 10;
-constexpr size_t kMaxIdle = 10000;
+constexpr int kInitialCapacity = 10;
 }  // namespace
 
 void AudioManager::Awake() {
   MonoSingleton::Awake();
   if (Instance() != this) return;
+  ConnectVolumeSettings();
   Engine::GameObject* source = Engine::GameObject::Create(FullTypeName<AudioScript>(), transform());
   source->AddComponent<Engine::AudioSource>();
   source->AddComponent<AudioScript>();
-  _template = source;
-  for (size_t i = 0; i < kInitialCapacity; ++i) {
-    Engine::GameObject* copy = Engine::Instantiate(*source, transform());
-    copy->SetActive(false);
-    _idle.push_back(copy->GetComponent<AudioScript>());
-  }
   source->SetActive(false);
-}
-
-AudioScript* AudioManager::Get() {
-  while (!_idle.empty()) {
-    Engine::Ref<AudioScript> last = _idle.back();
-    _idle.pop_back();
-    if (last) return last.get();
-  }
-  if (!_template) return nullptr;
-  Engine::GameObject* copy = Engine::Instantiate(*_template, transform());
-  return copy->GetComponent<AudioScript>();
+  _template = source;
+  _sourceTemplate = std::make_unique<Engine::Template>(Engine::WriteTree(*source), "");
+  _sourceTemplate->set_name(FullTypeName<AudioScript>());
+  // Copies wake (and move under this manager) when first handed out.
+  _pool = std::make_unique<ComponentPool<AudioScript>>(_sourceTemplate.get(), kInitialCapacity);
 }
 
 AudioScript* AudioManager::Play(const AudioConfig& config, Engine::Vector3 pos, bool loop) {
   if (!config.Clip()) return nullptr;
-  AudioScript* script = Get();
-  if (!script) return nullptr;
-  script->gameObject()->SetActive(true);
+  if (!_pool) return nullptr;
+  AudioScript* script = _pool->Get();
   script->set_enabled(true);
   script->Play(config, loop);
   script->TransformCached()->set_position(pos);
@@ -53,8 +39,7 @@ AudioScript* AudioManager::Play(const AudioConfig& config, Engine::Vector3 pos, 
 
 void AudioManager::ReturnPool(AudioScript* audioScript) {
   if (!audioScript || !audioScript->gameObject()->activeSelf()) return;  // already idle
-  audioScript->gameObject()->SetActive(false);
-  if (_idle.size() < kMaxIdle) _idle.push_back(audioScript);
+  if (_pool) _pool->Release(audioScript);
 }
 
 }  // namespace PFramework::Runtime

@@ -1,11 +1,13 @@
 #pragma once
 // Every sound goes through here: a pool of sources under the persistent
 // manager, so playing a sound creates nothing once the pool has grown.
-#include <vector>
+#include <memory>
 
+#include "Engine/Assets/Template.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Vector3.h"
 #include "PFramework/Runtime/Audio/AudioConfig.h"
+#include "PFramework/Runtime/Pools/ComponentPool.h"
 #include "PFramework/Runtime/Singletons/MonoSingleton.h"
 
 namespace PFramework::Runtime {
@@ -20,17 +22,17 @@ class AudioManager : public MonoSingleton<AudioManager> {
   void ReturnPool(AudioScript* audioScript);
 
   // Sources waiting in the pool (tests and the debug panel).
-  size_t IdleCount() const { return _idle.size(); }
+  size_t IdleCount() const { return _pool ? static_cast<size_t>(_pool->CountInactive()) : 0; }
 
   void Awake() override;
 
  private:
-  AudioScript* Get();
-
-  // Idle sources, the most recently returned last (taken first).
-  // Stands in for the framework's component pool until it lands.
-  std::vector<Engine::Ref<AudioScript>> _idle;
+  // The source object stays in the scene (inactive) as the model of every
+  // copy; the pool copies it through a template written from it.
   Engine::Ref<Engine::GameObject> _template;
+  std::unique_ptr<Engine::Template> _sourceTemplate;
+  // Idle sources, the most recently returned taken first.
+  std::unique_ptr<ComponentPool<AudioScript>> _pool;
 };
 
 }  // namespace PFramework::Runtime

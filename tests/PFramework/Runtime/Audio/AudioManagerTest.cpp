@@ -12,6 +12,9 @@
 #include "PFramework/Runtime/Audio/BGMManager.h"
 #include "PFramework/Runtime/Audio/FrameworkAudioTypes.h"
 #include "PFramework/Runtime/Audio/Haptics.h"
+#include "PFramework/Runtime/Data/PDataMain.h"
+#include "support/TempAssets.h"
+#include "support/TempDataFolder.h"
 
 using namespace PFramework::Runtime;
 using Engine::AudioClip;
@@ -36,7 +39,24 @@ class AudioManagerTest : public ::testing::Test {
     AudioVolumes::SetSoundVolume(1);
     AudioVolumes::SetMusicVolume(1);
   }
-  Engine::HeadlessHost host;
+  ~AudioManagerTest() override {
+    // The quit notification saves (and so reloads) the settings: forget them after it.
+    hostPtr.reset();
+    PDataMain::Unload();
+  }
+
+  // Scenes of their own, so other content cannot break these tests; the
+  // saved volume settings live in a throw-away folder.
+  static std::unique_ptr<Engine::HeadlessHost> StartHost(const test::TempAssets& assets) {
+    assets.Write("scenes/build.json", R"(["Splash", "Menu", "Game"])");
+    for (const char* scene : {"Splash", "Menu", "Game"})
+      assets.Write(std::string("scenes/") + scene + ".scene.json", R"({"objects": []})");
+    return std::make_unique<Engine::HeadlessHost>(Engine::HostOptions{assets.root()});
+  }
+  test::TempDataFolder folder;
+  test::TempAssets assets;
+  std::unique_ptr<Engine::HeadlessHost> hostPtr = StartHost(assets);
+  Engine::HeadlessHost& host = *hostPtr;
   std::unique_ptr<AudioClip> clip = Clip(1.0f);
 };
 }  // namespace
@@ -58,6 +78,16 @@ TEST_F(AudioManagerTest, VolumesFollowTheirOwnSettingLive) {
   EXPECT_FLOAT_EQ(sound->Source()->volume(), 0.4f);
 }
 
+TEST_F(AudioManagerTest, TheSavedVolumeSettingsDriveTheSources) {
+  PDataMain::SetSoundVolume(0.5f);
+  AudioScript* sound = AudioManager::Instance()->Play(Config(clip.get()), true);
+  EXPECT_FLOAT_EQ(sound->Source()->volume(), 0.5f);
+  PDataMain::SetSoundVolume(0.0f);
+  EXPECT_TRUE(sound->Source()->mute());
+  PDataMain::SetMusicVolume(0.3f);
+  EXPECT_FLOAT_EQ(AudioVolumes::MusicVolume(), 0.3f);
+}
+
 TEST_F(AudioManagerTest, AConfigWithoutAClipPlaysNothing) {
   EXPECT_EQ(AudioManager::Instance()->Play(AudioConfig{}), nullptr);
 }
@@ -65,14 +95,14 @@ TEST_F(AudioManagerTest, AConfigWithoutAClipPlaysNothing) {
 TEST_F(AudioManagerTest, ASoundReturnsAfterItsClipLengthWhileTheGameIsPaused) {
   Engine::Time::set_timeScale(0);
   AudioManager* manager = AudioManager::Instance();
-  const size_t idle = manager->IdleCount();
   AudioScript* s = manager->Play(Config(clip.get()), {3, 4, 0});
+  const size_t idle = manager->IdleCount();
   EXPECT_EQ(s->TransformCached()->position().x, 3);
   host.StepSeconds(0.95f);
   EXPECT_TRUE(s->gameObject()->activeSelf());
   host.StepSeconds(0.1f);
   EXPECT_FALSE(s->gameObject()->activeSelf());
-  EXPECT_EQ(manager->IdleCount(), idle);
+  EXPECT_EQ(manager->IdleCount(), idle + 1);
   // Most recently returned first: the same source serves the next sound.
   EXPECT_EQ(manager->Play(Config(clip.get())), s);
   Engine::Time::set_timeScale(1);
