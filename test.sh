@@ -10,7 +10,9 @@ dir=build/test
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLIP_WERROR=ON)
 if [ "${1:-}" = "--sanitize" ]; then
   dir=build/sanitize
-  flags+=(-DFLIP_SANITIZE=ON -DFLIP_BENCH=OFF)
+  # GCC 12 reports std::string copies as overlapping once ASan instruments them
+  # (a known false -Wrestrict); the sanitizers themselves check the real thing.
+  flags+=(-DFLIP_SANITIZE=ON -DFLIP_BENCH=OFF -DCMAKE_CXX_FLAGS=-Wno-restrict)
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi

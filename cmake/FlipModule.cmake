@@ -12,6 +12,14 @@ if(FLIP_SANITIZE)
   target_compile_options(flip_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(flip_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(FLIP_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "FLIP_FUZZ needs clang: configure with CC=clang CXX=clang++")
+  endif()
+  # Coverage for libFuzzer in every library; only the fuzz targets link its main.
+  target_compile_options(flip_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(flip_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # Adds every subfolder of DIR that has a CMakeLists.txt, in name order.
 function(flip_add_subdirectories dir)
@@ -50,6 +58,6 @@ function(flip_test name)
     return()  # a folder whose tests are still being written
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE flip_options flip_test_support ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE flip_options flip_test_support ${ARG_DEPS} GTest::gtest GTest::gmock)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "FLIP_ASSETS=${CMAKE_SOURCE_DIR}/assets")
 endfunction()

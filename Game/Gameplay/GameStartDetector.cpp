@@ -1,7 +1,7 @@
 #include "Game/Gameplay/GameStartDetector.h"
 
 #include "Game/Events/EventGameStart.h"
-#include "Game/Gameplay/CheckpointProgress.h"
+#include "Game/Data/DataGame.h"
 #include "PFramework/Runtime/Events/StaticBus.h"
 
 namespace Game {
@@ -15,7 +15,7 @@ void GameStartDetector::OnDestroy() {
 }
 
 void GameStartDetector::Start() {
-  if (CheckpointProgress::LevelCheckpointIndex() > 0) GameStart();
+  if (DataGame::LevelCheckpointIndex() > 0) GameStart();
 }
 
 void GameStartDetector::StaticBus_Control(const EventControl* event) {

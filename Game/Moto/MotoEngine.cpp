@@ -8,7 +8,7 @@
 #include "Game/Moto/MotoCharacterSimulator.h"
 #include "Game/Moto/MotoEffect.h"
 #include "Game/Moto/MotoFeedback.h"
-#include "Game/Moto/MotoTuning.h"
+#include "Game/Data/GameFactory.h"
 #include "Game/Moto/MotoWheel.h"
 #include "PFramework/Runtime/Events/StaticBus.h"
 
@@ -61,9 +61,9 @@ void MotoEngine::FixedUpdate() {
   if (_rbRearWheel->sharedMaterial() != material) _rbRearWheel->set_sharedMaterial(material);
 
   if (_accelerate > 0.0f) {
-    if (rearGrounded) _body->AddTorque(MotoTuning::MotoAccelerationTorque() * dt, ForceMode2D::Impulse);
-    if (_rbRearWheel->angularVelocity() > -MotoTuning::MotoAccelerationMaxSpeed())
-      _rbRearWheel->AddTorque(-MotoTuning::MotoAccelerationPower() * dt, ForceMode2D::Impulse);
+    if (rearGrounded) _body->AddTorque(GameFactory::MotoAccelerationTorque() * dt, ForceMode2D::Impulse);
+    if (_rbRearWheel->angularVelocity() > -GameFactory::MotoAccelerationMaxSpeed())
+      _rbRearWheel->AddTorque(-GameFactory::MotoAccelerationPower() * dt, ForceMode2D::Impulse);
     if (Time::time() - _engineSfxTime > _engineSfxRate) {
       MotoFeedback::Current().PlayMotoEngine();
       _engineSfxTime = Time::time();
@@ -73,24 +73,24 @@ void MotoEngine::FixedUpdate() {
 
   // Dust while the wheel spins and the bike barely moves.
   _effect->SetWheelDust(rearGrounded && _accelerate > 0.0f &&
-                        _rbRearWheel->velocity().magnitude() < MotoTuning::MotoWheelDustSpeedMin());
+                        _rbRearWheel->velocity().magnitude() < GameFactory::MotoWheelDustSpeedMin());
 
   if (_brake) {
-    const float s = std::min(_body->velocity().magnitude(), MotoTuning::MotoBrakeMaxVelocity());
+    const float s = std::min(_body->velocity().magnitude(), GameFactory::MotoBrakeMaxVelocity());
     if (frontGrounded) {
-      _body->AddTorque(-(s * MotoTuning::MotoBrakeTorque() * dt), ForceMode2D::Impulse);
+      _body->AddTorque(-(s * GameFactory::MotoBrakeTorque() * dt), ForceMode2D::Impulse);
       leanSum += 1.0f;
     }
     const float against = _rbFrontWheel->angularVelocity() >= 0.0f ? -1.0f : 1.0f;
-    _rbFrontWheel->AddTorque(dt * s * MotoTuning::MotoBrakePower() * against, ForceMode2D::Impulse);
-    if (std::abs(_rbFrontWheel->angularVelocity()) < MotoTuning::MotoBrakeHardLimit())
+    _rbFrontWheel->AddTorque(dt * s * GameFactory::MotoBrakePower() * against, ForceMode2D::Impulse);
+    if (std::abs(_rbFrontWheel->angularVelocity()) < GameFactory::MotoBrakeHardLimit())
       _rbFrontWheel->set_freezeRotation(true);
   } else {
     _rbFrontWheel->set_freezeRotation(false);
   }
 
   const float lean =
-      rearGrounded || frontGrounded ? MotoTuning::MotoTorquePower() : MotoTuning::MotoTorqueOnAirPower();
+      rearGrounded || frontGrounded ? GameFactory::MotoTorquePower() : GameFactory::MotoTorqueOnAirPower();
   if (_left) {
     _body->AddTorque(lean * dt, ForceMode2D::Impulse);
     leaning = true;
@@ -102,13 +102,13 @@ void MotoEngine::FixedUpdate() {
   }
 
   if (_boost) {
-    const float b = _boostPower * MotoTuning::MotoBoostPower() * dt;
+    const float b = _boostPower * GameFactory::MotoBoostPower() * dt;
     _rbRearWheel->AddTorque(-b, ForceMode2D::Impulse);
     _rbFrontWheel->AddTorque(-b, ForceMode2D::Impulse);
     _body->AddRelativeForce({b, 0.0f}, ForceMode2D::Impulse);
   }
 
-  const float cap = _boost ? MotoTuning::MotoWheelMaxSpeedBoost() : MotoTuning::MotoWheelMaxSpeed();
+  const float cap = _boost ? GameFactory::MotoWheelMaxSpeedBoost() : GameFactory::MotoWheelMaxSpeed();
   for (Engine::Rigidbody2D* wheel : {_rbRearWheel.get(), _rbFrontWheel.get()})
     wheel->set_angularVelocity(std::clamp(wheel->angularVelocity(), -cap, cap));
 
@@ -143,9 +143,9 @@ void MotoEngine::StaticBus_PlayerCrash(const EventPlayerCrash*) {
   _body->set_angularVelocity(0.0f);
   _body->set_angularDrag(0.0f);
   // Centred on the body itself: a straight upward impulse at full strength.
-  Engine::AddExplosionForce(*_body, MotoTuning::MotoExplosionForce(), _body->position(), 1.0f, 1.0f,
+  Engine::AddExplosionForce(*_body, GameFactory::MotoExplosionForce(), _body->position(), 1.0f, 1.0f,
                             ForceMode2D::Impulse);
-  _body->set_angularVelocity(MotoTuning::MotoExplosionTorque());
+  _body->set_angularVelocity(GameFactory::MotoExplosionTorque());
 }
 
 }  // namespace Game

@@ -1,12 +1,16 @@
 #include "Game/Types/GameTypes.h"
 
+#include "Game/Data/DataTypes.h"
 #include "Game/Gameplay/GameplayTypes.h"
 #include "Game/LevelObjects/LevelObjectTypes.h"
 #include "Game/Moto/MotoTypes.h"
+#include "PFramework/Runtime/Singletons/FrameworkTypes.h"
 
 namespace Game {
 
 void RegisterGameTypes() {
+  PFramework::Runtime::RegisterFrameworkTypes();
+  RegisterDataTypes();
   RegisterGameplayTypes();
   RegisterMotoTypes();
   RegisterLevelObjectTypes();

@@ -5,7 +5,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Host/HeadlessHost.h"
-#include "Game/Gameplay/CheckpointProgress.h"
+#include "Game/Data/DataGame.h"
 #include "Game/Gameplay/GameEndDetector.h"
 #include "Game/Gameplay/GameStartDetector.h"
 #include "Game/Gameplay/GameTimeCounter.h"
@@ -28,7 +28,7 @@ struct RunLifecycle : ::testing::Test {
     ASSERT_TRUE(host.LoadScene(2));
   }
   void TearDown() override {
-    CheckpointProgress::SetLevelCheckpointIndex(0);
+    DataGame::SetLevelCheckpointIndex(0);
     Engine::Time::set_timeScale(1.0f);
   }
   void CreateDetectors() {
@@ -79,7 +79,7 @@ TEST_F(RunLifecycle, ResumeAtACheckpointStartsOnFirstActivationWithoutInput) {
   for (int index : {0, 1, 3}) {
     SCOPED_TRACE(index);
     bus.starts = 0;
-    CheckpointProgress::SetLevelCheckpointIndex(index);
+    DataGame::SetLevelCheckpointIndex(index);
     CreateDetectors();
     EXPECT_EQ(bus.starts, 0) << "not before the scene's objects have all been created";
     host.Step();

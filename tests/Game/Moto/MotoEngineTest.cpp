@@ -7,7 +7,7 @@
 #include "Game/Events/EventPlayerCrash.h"
 #include "Game/Moto/Moto.h"
 #include "Game/Moto/MotoCharacterSimulator.h"
-#include "Game/Moto/MotoTuning.h"
+#include "Game/Data/GameFactory.h"
 #include "Game/Moto/MotoWheel.h"
 #include "Game/support/RideWorld.h"
 
@@ -36,8 +36,8 @@ TEST_F(Drive, ThrottleInTheAirSpinsTheWheelButDoesNotTipTheBody) {
   float spinBefore = body->angularVelocity();
   world.Ride({.accelerate = 1.0f}, 0.5f);
   EXPECT_FALSE(world.Find<MotoWheel>("WheelRear")->IsGrounded());
-  EXPECT_LT(rear()->angularVelocity(), -0.5f * MotoTuning::MotoAccelerationMaxSpeed()) << "the wheel spins clockwise";
-  EXPECT_GE(rear()->angularVelocity(), -MotoTuning::MotoAccelerationMaxSpeed() - 60.0f)
+  EXPECT_LT(rear()->angularVelocity(), -0.5f * GameFactory::MotoAccelerationMaxSpeed()) << "the wheel spins clockwise";
+  EXPECT_GE(rear()->angularVelocity(), -GameFactory::MotoAccelerationMaxSpeed() - 60.0f)
       << "the drive stops near the acceleration limit";
   // The wheel's spin-up reacts on the body only through the hinge, never through the nose-up torque.
   EXPECT_NEAR(body->angularVelocity(), spinBefore, 40.0f);
@@ -46,7 +46,7 @@ TEST_F(Drive, ThrottleInTheAirSpinsTheWheelButDoesNotTipTheBody) {
 TEST_F(Drive, NoDriveTorqueAtOrBeyondTheAccelerationLimit) {
   world.Bike("MotoClassic", {0, 50, 0});
   world.host().Step();
-  const float limit = MotoTuning::MotoAccelerationMaxSpeed();
+  const float limit = GameFactory::MotoAccelerationMaxSpeed();
   rear()->set_angularVelocity(-limit - 100.0f);
   world.Frame({.accelerate = 1.0f});
   EXPECT_GE(rear()->angularVelocity(), -limit - 100.0f) << "nothing pushed it further";
@@ -66,7 +66,7 @@ TEST_F(Drive, BrakeAtStandstillFreezesTheFrontWheelAtOnce) {
 TEST_F(Drive, BrakeOnAFastWheelBrakesFirstAndLocksBelowTheHardLimit) {
   OnGround();
   world.Ride({.accelerate = 1.0f}, 2.0f);
-  ASSERT_GT(std::abs(front()->angularVelocity()), MotoTuning::MotoBrakeHardLimit());
+  ASSERT_GT(std::abs(front()->angularVelocity()), GameFactory::MotoBrakeHardLimit());
   world.Frame({.brake = true});
   EXPECT_FALSE(front()->freezeRotation()) << "spinning at or above the limit: braking torque only";
   bool locked = false;
@@ -184,7 +184,7 @@ TEST_F(Drive, BoostPushesForwardAndLiftsTheSpinCap) {
   world.Find<Moto>()->BoostPower(1.0f, 2.0f);
   world.Ride({.accelerate = 1.0f}, 1.5f);
   EXPECT_GT(world.Body()->velocity().x, 1.0f);
-  EXPECT_LE(std::abs(rear()->angularVelocity()), MotoTuning::MotoWheelMaxSpeedBoost() + 1e-3f);
+  EXPECT_LE(std::abs(rear()->angularVelocity()), GameFactory::MotoWheelMaxSpeedBoost() + 1e-3f);
 }
 
 TEST_F(Drive, CrashStopsTheDriveThrowsTheBodyAndTheBoostStillEnds) {
@@ -196,7 +196,7 @@ TEST_F(Drive, CrashStopsTheDriveThrowsTheBodyAndTheBoostStillEnds) {
   EXPECT_FALSE(engine->enabled());
   EXPECT_GT(world.Body()->velocity().y, 1.0f) << "thrown upwards";
   EXPECT_NEAR(world.Body()->velocity().x, 0.0f, 1e-4);
-  EXPECT_FLOAT_EQ(world.Body()->angularVelocity(), MotoTuning::MotoExplosionTorque());
+  EXPECT_FLOAT_EQ(world.Body()->angularVelocity(), GameFactory::MotoExplosionTorque());
   EXPECT_EQ(world.Body()->angularDrag(), 0.0f);
   world.Ride({.accelerate = 1.0f}, 0.6f);
   EXPECT_FALSE(engine->IsBoosting()) << "the boost timer ran out although the drive is off";

@@ -27,9 +27,10 @@ struct Held {
 
 class RideWorld {
  public:
+  // An empty scene with the catalogue registry, so the bike reads the shipped tuning.
   RideWorld() {
     Game::RegisterGameTypes();
-    host_.LoadScene(2);
+    Engine::Instantiate(*Engine::AssetDatabase::Load<Engine::Template>("ScriptableObjectManager"));
   }
 
   // A static box whose top face is at `top`, from x0 to x1, turned by `angle` degrees about its top-left corner.
