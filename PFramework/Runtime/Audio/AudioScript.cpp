@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Tween/Tweens.h"
 #include "PFramework/Runtime/Audio/AudioManager.h"
@@ -18,6 +19,10 @@ void AudioScript::Awake() {
   if (Engine::AudioSource* source = Source()) source->set_rolloffMode(Engine::AudioRolloffMode::Linear);
   if (AudioManager* manager = AudioManager::Instance()) TransformCached()->SetParent(manager->transform());
   AudioVolumes::Changed().Add(this, &AudioScript::VolumeValue_OnValueChanged);
+}
+
+void AudioScript::Update() {
+  if (_returnAt >= 0.0f && Engine::Time::unscaledTime() >= _returnAt) Stop();
 }
 
 void AudioScript::OnDestroy() {
@@ -43,7 +48,11 @@ void AudioScript::Construct(const AudioConfig& config, bool loop) {
 void AudioScript::Play(const AudioConfig& config, bool loop) {
   Construct(config, loop);
   _tween.Kill();
-  if (!loop && config.Clip()) _tween = Engine::Tweens::DelayedCall(config.Clip()->length(), [this] { Stop(); }, true);
+  ScheduleReturn(loop);
+}
+
+void AudioScript::ScheduleReturn(bool loop) {
+  _returnAt = !loop && _config.Clip() ? Engine::Time::unscaledTime() + _config.Clip()->length() : -1.0f;
 }
 
 void AudioScript::PlayFadeIn(const AudioConfig& config, float fadeDuration, bool loop) {
@@ -51,18 +60,17 @@ void AudioScript::PlayFadeIn(const AudioConfig& config, float fadeDuration, bool
   const float length = config.Clip() ? config.Clip()->length() : 0.0f;
   const float fade = std::min(fadeDuration, length);
   _tween.Kill();
+  ScheduleReturn(loop);
   Engine::AudioSource* source = Source();
   if (!source) return;
   source->set_volume(0.0f);
   _tween = Engine::Tweens::To([source] { return source->volume(); }, [source](float v) { source->set_volume(v); }, GetVolume(), fade)
-               .SetUpdate(true)
-               .OnComplete([this, loop, length, fade] {
-                 if (!loop) _tween = Engine::Tweens::DelayedCall(length - fade, [this] { Stop(); }, true);
-               });
+               .SetUpdate(true);
 }
 
 void AudioScript::FadeOut(float duration) {
   _tween.Kill();
+  _returnAt = -1.0f;  // the fade's end returns it, however long the clip
   Engine::AudioSource* source = Source();
   if (!source) return;
   source->set_volume(GetVolume());
@@ -73,6 +81,7 @@ void AudioScript::FadeOut(float duration) {
 
 void AudioScript::Stop() {
   _tween.Kill();
+  _returnAt = -1.0f;
   if (Engine::AudioSource* source = Source()) source->Stop();
   if (AudioManager* manager = AudioManager::Instance()) manager->ReturnPool(this);
 }

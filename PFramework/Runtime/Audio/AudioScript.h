@@ -24,16 +24,22 @@ class AudioScript : public MonoCached {
   Engine::AudioSource* Source();
 
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
   void Construct(const AudioConfig& config, bool loop);
+  void ScheduleReturn(bool loop);
   void VolumeValue_OnValueChanged() { UpdateVolume(); }
 
   AudioConfig _config;
   bool _hasConfig = false;
   Engine::Ref<Engine::AudioSource> _audioSource;
-  Engine::TweenHandle _tween;
+  Engine::TweenHandle _tween;  // the running fade
+  // When the clip ends, on unscaled time; negative while nothing is due. A
+  // deadline checked each frame rather than a delayed call, so playing a
+  // sound from a grown pool allocates nothing.
+  float _returnAt = -1.0f;
 };
 
 }  // namespace PFramework::Runtime
