@@ -8,7 +8,7 @@ namespace {
 std::vector<std::string>& List() {
   // The game's usual depth bands; the game may replace them.
   static std::vector<std::string> names{"Background", "Default", "Terrain", "Objects",
-                                        "Bike",       "Effects", "Foreground"};
+                                        "Bike",       "Player",  "Effects", "Foreground"};
   return names;
 }
 

@@ -125,6 +125,7 @@ TEST_F(Crash, TheRiderGoesLimpTheWheelsComeOffTheFrameGreys) {
   for (auto& c : ragdoll->Colliders()) EXPECT_FALSE(c->enabled());
   for (auto& j : ragdoll->HingeJoints()) EXPECT_FALSE(j->enabled());
   auto* tint = world.Find<Engine::SpriteRenderer>("Frame");
+  const Engine::Vector3 seat = world.Body()->transform()->InverseTransformPoint(world.Part("Rider/Torso")->transform()->position());
   Engine::Color suit = world.Find<Engine::SpriteRenderer>("Rider/Torso/Sprite")->color();
 
   world.Find<MotoCollision>("Collision")->Crash();
@@ -142,8 +143,8 @@ TEST_F(Crash, TheRiderGoesLimpTheWheelsComeOffTheFrameGreys) {
   EXPECT_EQ(world.Find<Engine::HingeJoint2D>("WheelFront"), nullptr) << "the loaded joints broke";
   EXPECT_EQ(world.Find<Engine::HingeJoint2D>("WheelRear"), nullptr);
   world.Ride({}, 1.5f);
-  Engine::Vector2 torso = world.Part("Rider/Torso")->position();
-  EXPECT_GT(world.Body()->position().y - torso.y, 0.5f) << "the bike is thrown while the rider falls away";
+  const Engine::Vector3 torso = world.Body()->transform()->InverseTransformPoint(world.Part("Rider/Torso")->transform()->position());
+  EXPECT_GT((torso - seat).magnitude(), 0.5f) << "the bike is thrown and the rider, limp, leaves the seat";
   EXPECT_EQ(feedback.explosions, 1);
 }
 

@@ -26,6 +26,14 @@ struct Drive : ::testing::Test {
     world.Bike();
     world.Ride({}, 0.5f);  // settle on both wheels
   }
+  // Holds `held` until at least one physics step has run (a 60 Hz frame runs
+  // zero, one or two 50 Hz steps); returns how many ran.
+  int Steps(const test::Held& held) {
+    const float before = Engine::Time::fixedTime();
+    do world.Frame(held);
+    while (Engine::Time::fixedTime() == before);
+    return static_cast<int>(std::lround((Engine::Time::fixedTime() - before) / Engine::Time::fixedDeltaTime()));
+  }
 };
 
 TEST_F(Drive, ThrottleInTheAirSpinsTheWheelButDoesNotTipTheBody) {
@@ -55,11 +63,11 @@ TEST_F(Drive, NoDriveTorqueAtOrBeyondTheAccelerationLimit) {
 TEST_F(Drive, BrakeAtStandstillFreezesTheFrontWheelAtOnce) {
   OnGround();
   float tilt = world.Tilt();
-  world.Frame({.brake = true});
+  Steps({.brake = true});
   EXPECT_TRUE(front()->freezeRotation());
   world.Ride({.brake = true}, 0.3f);
   EXPECT_NEAR(world.Tilt(), tilt, 1.0f) << "no speed, no nose-down torque";
-  world.Frame({});
+  Steps({});
   EXPECT_FALSE(front()->freezeRotation()) << "released brake frees the wheel";
 }
 
@@ -82,10 +90,10 @@ TEST_F(Drive, BrakeOnAFastWheelBrakesFirstAndLocksBelowTheHardLimit) {
 TEST_F(Drive, RearWheelSurfaceFollowsTheBrake) {
   OnGround();
   Engine::PhysicsMaterial2D* normal = rear()->sharedMaterial();
-  world.Frame({.brake = true});
+  Steps({.brake = true});
   EXPECT_NE(rear()->sharedMaterial(), normal);
   EXPECT_GT(rear()->sharedMaterial()->friction(), normal->friction());
-  world.Frame({});
+  Steps({});
   EXPECT_EQ(rear()->sharedMaterial(), normal);
 }
 
@@ -122,8 +130,7 @@ TEST_F(Drive, ThrottleAndLeftOnTheGroundLeanTheRiderBackTwiceAsFast) {
   OnGround();
   MotoCharacterSimulator* sim = rider();
   ASSERT_EQ(sim->WeightValue(), 0.0f);
-  world.Frame({.left = true, .accelerate = 1.0f});
-  const float steps = std::round(world.host().frameDelta() / Engine::Time::fixedDeltaTime());
+  const int steps = Steps({.left = true, .accelerate = 1.0f});
   // 4 per second of lean speed, authored in the skin.
   EXPECT_NEAR(sim->WeightValue(), -2.0f * 4.0f * Engine::Time::fixedDeltaTime() * steps, 0.09f);
 }
