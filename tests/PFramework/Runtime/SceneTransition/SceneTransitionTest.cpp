@@ -39,11 +39,11 @@ class SceneTransitionTest : public ::testing::Test {
                  R"({"length": 0.5, "loop": false, "curves": [{"path": "", "property": "localScale.x", "keys": [[0, 0], [0.5, 1]]}]})");
     assets.Write("scene_transition_fade_out.anim.json",
                  R"({"length": 1.0, "loop": false, "curves": [{"path": "", "property": "localScale.x", "keys": [[0, 1], [1, 0]]}]})");
-    assets.Write("Cover.controller.json", R"({"layers": [{"name": "Base", "states": [
+    assets.Write("CoverAnimator.controller.json", R"({"layers": [{"name": "Base", "states": [
       {"name": "scene_transition_fade_in", "clip": "scene_transition_fade_in"},
       {"name": "scene_transition_fade_out", "clip": "scene_transition_fade_out"}]}]})");
     assets.Write("Cover.template.json",
-                 R"({"name": "Cover", "components": [{"type": "SceneTransition"}, {"type": "Animator", "controller": "Cover"}]})");
+                 R"({"name": "Cover", "components": [{"type": "SceneTransition"}, {"type": "Animator", "controller": "CoverAnimator"}]})");
     host = std::make_unique<Engine::HeadlessHost>(Engine::HostOptions{assets.root()});
     ASSERT_TRUE(host->LoadScene(0));
   }
@@ -71,7 +71,8 @@ TEST_F(SceneTransitionTest, ALoadCoversTheOldSceneLoadsAndUncoversTheNewOne) {
   EXPECT_EQ(ActiveScene(), 1);
   EXPECT_EQ(t->CurrentState(), State::FadeOut);
   host->StepSeconds(0.1f);
-  EXPECT_NEAR(t->transform()->localScale().x, 0.5f, 0.1f);
+  // The cover-out clip began on the first frame after activation (0.3 s), so at 0.45 s it is three quarters done.
+  EXPECT_NEAR(t->transform()->localScale().x, 0.25f, 0.1f);
   host->StepSeconds(0.15f);
   EXPECT_EQ(t->CurrentState(), State::Idle);
   EXPECT_FALSE(Shown(t));
@@ -131,7 +132,7 @@ TEST_F(SceneTransitionTest, TheSettingsTimeEachPhaseAndItsAnimation) {
   EXPECT_EQ(ActiveScene(), 0);
   host->StepSeconds(0.1f);
   EXPECT_EQ(ActiveScene(), 1);
-  host->StepSeconds(0.2f);
+  host->StepSeconds(0.15f);  // 1.0 s: 0.2 s into the 0.25 s fade-out
   EXPECT_EQ(t->CurrentState(), State::FadeOut);
   host->StepSeconds(0.1f);
   EXPECT_EQ(t->CurrentState(), State::Idle);
