@@ -1,6 +1,6 @@
 #pragma once
-// The object templates the game creates by role: effects, backgrounds and
-// popups. An empty slot reads null.
+// The object templates the game creates by role: effects, backgrounds, the
+// game scene's on-screen layer and popups. An empty slot reads null.
 #include <vector>
 
 #include "Engine/Assets/Template.h"
@@ -18,6 +18,8 @@ class PrefabFactory : public PFramework::Runtime::ScriptableObjectSingleton<Pref
   static Engine::Template* FXWheelLanding() { return Get()._fxWheelLanding.get(); }
   static Engine::Template* FXMotoExplosion() { return Get()._fxMotoExplosion.get(); }
   static const std::vector<Slot>& Backgrounds() { return Get()._backgrounds; }
+  // The game scene's on-screen layer (riding buttons, timer, pause, revive panel).
+  static Engine::Template* UIGame() { return Get()._uiGame.get(); }
   static Engine::Template* UINotificationText() { return Get()._uiNotificationText.get(); }
   static Engine::Template* UIPopupConfirm() { return Get()._uiPopupConfirm.get(); }
   static Engine::Template* UIPopupRate() { return Get()._uiPopupRate.get(); }
@@ -32,6 +34,7 @@ class PrefabFactory : public PFramework::Runtime::ScriptableObjectSingleton<Pref
     v("_fxWheelLanding", _fxWheelLanding);
     v("_fxMotoExplosion", _fxMotoExplosion);
     v("_backgrounds", _backgrounds);
+    v("_uiGame", _uiGame);
     v("_uiNotificationText", _uiNotificationText);
     v("_uiPopupConfirm", _uiPopupConfirm);
     v("_uiPopupRate", _uiPopupRate);
@@ -49,6 +52,7 @@ class PrefabFactory : public PFramework::Runtime::ScriptableObjectSingleton<Pref
   Slot _fxWheelLanding;
   Slot _fxMotoExplosion;
   std::vector<Slot> _backgrounds;
+  Slot _uiGame;
   Slot _uiNotificationText;
   Slot _uiPopupConfirm;
   Slot _uiPopupRate;

@@ -10,8 +10,8 @@
 #include "Game/Gameplay/GameHelper.h"
 #include "Game/Gameplay/GameResult.h"
 #include "Game/Gameplay/Level.h"
-#include "Game/Gameplay/SceneLoad.h"
 #include "PFramework/Runtime/Events/StaticBus.h"
+#include "PFramework/Runtime/SceneTransition/SceneTransitionHelper.h"
 #include "VantorSdk/RemoteConfig/RemoteConfig.h"
 
 namespace Game {
@@ -72,7 +72,7 @@ void GameEndHandler::ShowResult() {
       return;
     }
   }
-  SceneLoad::Load(SceneLoad::kMenuScene);
+  PFramework::Runtime::SceneTransitionHelper::Load(GameHelper::kMenuScene);
 }
 
 }  // namespace Game

@@ -6,23 +6,25 @@
 #include "Game/Data/GameFactory.h"
 #include "Game/Data/SkinFactory.h"
 #include "Game/Gameplay/NewSkinPopup.h"
-#include "Game/Gameplay/SceneLoad.h"
 #include "Game/Gameplay/StorePage.h"
 #include "PFramework/Runtime/Events/StaticBus.h"
+#include "PFramework/Runtime/SceneTransition/SceneTransitionHelper.h"
 #include "PFramework/Runtime/Text/Format.h"
 
 namespace Game {
 
-void GameHelper::LoadMenu() { SceneLoad::Load(SceneLoad::kMenuScene); }
+using PFramework::Runtime::SceneTransitionHelper;
 
-void GameHelper::ContinueGame() { SceneLoad::Load(SceneLoad::kGameScene); }
+void GameHelper::LoadMenu() { SceneTransitionHelper::Load(kMenuScene); }
+
+void GameHelper::ContinueGame() { SceneTransitionHelper::Load(kGameScene); }
 
 void GameHelper::LoadGame(int levelIndex, bool challenge) {
   if (levelIndex >= 0) DataGame::SetLevelIndex(levelIndex);
   DataGame::SetLevelChallenge(challenge);
   DataGame::SetLevelCheckpointIndex(0);
   DataGame::SetLevelReviveCount(0);
-  SceneLoad::Load(SceneLoad::kGameScene);
+  SceneTransitionHelper::Load(kGameScene);
 }
 
 void GameHelper::LoadGame() { LoadGame(DataGame::LevelIndex(), DataGame::LevelChallenge()); }

@@ -12,6 +12,9 @@ class GameHelper {
  public:
   GameHelper() = delete;
 
+  static constexpr int kMenuScene = 1;
+  static constexpr int kGameScene = 2;
+
   static void LoadMenu();
   // The same level again, resuming at the stored checkpoint count.
   static void ContinueGame();

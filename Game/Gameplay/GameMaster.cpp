@@ -1,7 +1,10 @@
 #include "Game/Gameplay/GameMaster.h"
 
 #include "Engine/Core/Application.h"
+#include "Game/Data/AudioFactory.h"
 #include "Game/Data/DataGame.h"
+#include "PFramework/Runtime/Audio/AudioScript.h"
+#include "PFramework/Runtime/Audio/BGMManager.h"
 #include "PFramework/Runtime/Audio/Haptics.h"
 #include "VantorSdk/Ads/VantorAdsSdk.h"
 #include "VantorSdk/Facade/VantorSdk.h"
@@ -14,7 +17,15 @@ void GameMaster::Start() {
   Engine::Application::set_targetFrameRate(kTargetFrameRate);
   InitVibration();
   InitAds();
+  InitMusic();
   Vantor::VantorSdk::RuntimeInit();
+}
+
+void GameMaster::InitMusic() {
+  using PFramework::Runtime::BGMManager;
+  BGMManager::SetMusic({+[] { return &AudioFactory::BGMMenu(); }, +[] { return &AudioFactory::BGMGames(); },
+                        +[] { return DataGame::LevelIndex(); }});
+  BGMManager::Start();
 }
 
 void GameMaster::InitVibration() {

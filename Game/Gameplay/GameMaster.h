@@ -1,6 +1,7 @@
 #pragma once
 // Once-per-process set-up of the game: frame rate, the vibration switch, the
-// remove-ads state and the SDK start. Lives for the whole process.
+// remove-ads state, the background music and the SDK start. Lives for the
+// whole process.
 #include "PFramework/Runtime/Singletons/MonoSingleton.h"
 
 namespace Game {
@@ -13,6 +14,8 @@ class GameMaster : public PFramework::Runtime::MonoSingleton<GameMaster> {
   static void InitVibration();
   // The advert layer's remove-ads flag follows the remove-ads and VIP flags from now on.
   static void InitAds();
+  // The music follows the scene from now on: the menu track, or the level's game track.
+  static void InitMusic();
 
   void Start() override;
 

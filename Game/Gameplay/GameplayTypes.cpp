@@ -12,10 +12,14 @@
 #include "Game/Gameplay/GameEndHandler.h"
 #include "Game/Gameplay/GameMaster.h"
 #include "Game/Gameplay/GamePool.h"
+#include "Game/Gameplay/GameUIConstructor.h"
 #include "Game/Gameplay/Level.h"
 #include "Game/Gameplay/LevelConstructor.h"
+#include "Game/Gameplay/MenuPlayButton.h"
 #include "Game/Gameplay/ObjectAutoPool.h"
+#include "Game/Gameplay/SplashNextScene.h"
 #include "Game/Gameplay/StartPoint.h"
+#include "Game/Gameplay/Terrain.h"
 #include "Game/Gameplay/TimeManager.h"
 #include "Game/Gameplay/TriggerPreloadCheckPoint.h"
 #include "Game/Gameplay/GameStart.h"
@@ -44,6 +48,10 @@ void RegisterGameplayTypes() {
   Engine::TypeRegistry::Register<GameMaster>("GameMaster");
   Engine::TypeRegistry::Register<GameStart>("GameStart");
   Engine::TypeRegistry::Register<GameEndHandler>("GameEndHandler");
+  Engine::TypeRegistry::Register<GameUIConstructor>("GameUIConstructor");
+  Engine::TypeRegistry::Register<Terrain>("Terrain");
+  Engine::TypeRegistry::Register<MenuPlayButton>("MenuPlayButton");
+  Engine::TypeRegistry::Register<SplashNextScene>("SplashNextScene");
   // Start-up work the engine runs once per process: time runs again after every scene change.
   TimeManager::Init();
 }

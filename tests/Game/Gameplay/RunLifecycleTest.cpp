@@ -4,13 +4,12 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
-#include "Engine/Host/HeadlessHost.h"
 #include "Game/Data/DataGame.h"
 #include "Game/Gameplay/GameEndDetector.h"
 #include "Game/Gameplay/GameStartDetector.h"
 #include "Game/Gameplay/GameTimeCounter.h"
-#include "Game/Types/GameTypes.h"
 #include "Game/support/BusRecorder.h"
+#include "GameplayFixture.h"
 
 namespace {
 
@@ -18,19 +17,11 @@ using Engine::GameObject;
 using PFramework::Runtime::StaticBus;
 using namespace Game;
 
-struct RunLifecycle : ::testing::Test {
-  Engine::HeadlessHost host;
+// An empty game scene: the detectors under test are the only ones listening.
+struct RunLifecycle : gameplay::GameplayFixture {
   GameObject* run = nullptr;
   test::BusRecorder bus;
 
-  void SetUp() override {
-    RegisterGameTypes();
-    ASSERT_TRUE(host.LoadScene(2));
-  }
-  void TearDown() override {
-    DataGame::SetLevelCheckpointIndex(0);
-    Engine::Time::set_timeScale(1.0f);
-  }
   void CreateDetectors() {
     run = GameObject::Create("Run");
     run->AddComponent<GameStartDetector>();
@@ -60,10 +51,10 @@ TEST_F(RunLifecycle, FirstThrottleOrLeanStartsTheRunOnceAndBrakeNever) {
     SCOPED_TRACE(c.name);
     bus.starts = 0;
     CreateDetectors();
-    host.Step();
+    host().Step();
     Control(c.left, c.right, c.accelerate, c.brake);
     Control(c.left, c.right, c.accelerate, c.brake);  // same frame: the detector is not gone yet
-    host.Step();
+    host().Step();
     EXPECT_EQ(bus.starts, c.starts);
     EXPECT_EQ(run->GetComponent<GameStartDetector>() == nullptr, c.starts == 1);
     if (c.starts == 1) {
@@ -82,7 +73,7 @@ TEST_F(RunLifecycle, ResumeAtACheckpointStartsOnFirstActivationWithoutInput) {
     DataGame::SetLevelCheckpointIndex(index);
     CreateDetectors();
     EXPECT_EQ(bus.starts, 0) << "not before the scene's objects have all been created";
-    host.Step();
+    host().Step();
     EXPECT_EQ(bus.starts, index > 0 ? 1 : 0);
     Engine::Object::DestroyImmediate(run);
   }
@@ -106,7 +97,7 @@ TEST_F(RunLifecycle, TheFirstOfCrashAndFinishDecidesTheRunOnce) {
     bus.ends.clear();
     bus.starts = 0;
     CreateDetectors();
-    host.Step();
+    host().Step();
     for (Signal s : c.signals) {
       if (s == Crash) StaticBus<EventPlayerCrash>::Post();
       if (s == Finish) StaticBus<EventPlayerFinish>::Post();
@@ -119,7 +110,7 @@ TEST_F(RunLifecycle, TheFirstOfCrashAndFinishDecidesTheRunOnce) {
 
 TEST_F(RunLifecycle, DestroyedDetectorsHearNothing) {
   CreateDetectors();
-  host.Step();
+  host().Step();
   Engine::Object::DestroyImmediate(run);
   Control(false, false, 1.0f, false);
   StaticBus<EventPlayerFinish>::Post();
@@ -130,11 +121,11 @@ TEST_F(RunLifecycle, DestroyedDetectorsHearNothing) {
 TEST_F(RunLifecycle, SceneClockCountsScaledTimeFromItsCreation) {
   GameObject::Create("Clock")->AddComponent<GameTimeCounter>();
   EXPECT_EQ(GameTimeCounter::Time(), 0.0f);
-  host.Step(30);
-  EXPECT_NEAR(GameTimeCounter::Time(), 30 * host.frameDelta(), 1e-4);
+  host().Step(30);
+  EXPECT_NEAR(GameTimeCounter::Time(), 30 * host().frameDelta(), 1e-4);
   Engine::Time::set_timeScale(0.0f);
   float paused = GameTimeCounter::Time();
-  host.Step(30);
+  host().Step(30);
   EXPECT_EQ(GameTimeCounter::Time(), paused);
   Engine::Time::set_timeScale(1.0f);
   GameObject::Create("Clock2")->AddComponent<GameTimeCounter>();
