@@ -3,6 +3,7 @@
 #include "Engine/Core/TypeRegistry.h"
 #include "Game/Moto/ControlManager.h"
 #include "Game/Moto/ControlPanel.h"
+#include "Game/Moto/GameMotoFeedback.h"
 #include "Game/Moto/MotoRenderer.h"
 #include "Game/Moto/Moto.h"
 #include "Game/Moto/MotoCenterOfMass.h"
@@ -34,6 +35,8 @@ void RegisterMotoTypes() {
   TypeRegistry::Register<MotoCharacterRagdoll>("MotoCharacterRagdoll");
   TypeRegistry::Register<MotoFlipDetector>("MotoFlipDetector");
   TypeRegistry::Register<MotoEffect>("MotoEffect");
+  // The bike's sounds and effects play from here on.
+  GameMotoFeedback::InstallOnce();
 }
 
 }  // namespace Game

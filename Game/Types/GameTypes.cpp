@@ -4,6 +4,7 @@
 #include "Game/Gameplay/GameplayTypes.h"
 #include "Game/LevelObjects/LevelObjectTypes.h"
 #include "Game/Moto/MotoTypes.h"
+#include "Game/UI/GameUITypes.h"
 #include "PFramework/Runtime/Singletons/FrameworkTypes.h"
 
 namespace Game {
@@ -14,6 +15,7 @@ void RegisterGameTypes() {
   RegisterGameplayTypes();
   RegisterMotoTypes();
   RegisterLevelObjectTypes();
+  RegisterGameUITypes();
 }
 
 }  // namespace Game

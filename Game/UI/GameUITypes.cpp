@@ -1,0 +1,41 @@
+#include "Game/UI/GameUITypes.h"
+
+#include "Engine/Core/TypeRegistry.h"
+#include "Game/UI/UIButtonMenu.h"
+#include "Game/UI/UIButtonPause.h"
+#include "Game/UI/UIButtonReplay.h"
+#include "Game/UI/UIButtonResume.h"
+#include "Game/UI/UIFlip.h"
+#include "Game/UI/UIGame.h"
+#include "Game/UI/UIGameReviveStandIn.h"
+#include "Game/UI/UIGameplay.h"
+#include "Game/UI/UILevelTime.h"
+#include "Game/UI/UIPause.h"
+#include "Game/UI/UIResultStandIn.h"
+#include "Game/UI/UIRidingButtons.h"
+#include "Game/UI/UITextLevel.h"
+#include "Game/UI/UITextTimeResult.h"
+#include "Game/UI/UITutorial.h"
+
+namespace Game {
+
+void RegisterGameUITypes() {
+  using Engine::TypeRegistry;
+  TypeRegistry::Register<UIGame>("UIGame");
+  TypeRegistry::Register<UIGameplay>("UIGameplay");
+  TypeRegistry::Register<UILevelTime>("UILevelTime");
+  TypeRegistry::Register<UIFlip>("UIFlip");
+  TypeRegistry::Register<UITutorial>("UITutorial");
+  TypeRegistry::Register<UIPause>("UIPause");
+  TypeRegistry::Register<UIButtonPause>("UIButtonPause");
+  TypeRegistry::Register<UIButtonReplay>("UIButtonReplay");
+  TypeRegistry::Register<UIButtonMenu>("UIButtonMenu");
+  TypeRegistry::Register<UIButtonResume>("UIButtonResume");
+  TypeRegistry::Register<UITextLevel>("UITextLevel");
+  TypeRegistry::Register<UITextTimeResult>("UITextTimeResult");
+  TypeRegistry::Register<UIRidingButtons>("UIRidingButtons");
+  TypeRegistry::Register<UIGameReviveStandIn>("UIGameReviveStandIn");
+  TypeRegistry::Register<UIResultStandIn>("UIResultStandIn");
+}
+
+}  // namespace Game

@@ -1,0 +1,12 @@
+#pragma once
+// Opens the pause popup; the game stays paused until the popup has closed.
+#include "PFramework/Runtime/Widgets/UIButtonOpenPopup.h"
+
+namespace Game {
+
+class UIButtonPause : public PFramework::Runtime::UIButtonOpenPopup {
+ protected:
+  void HandleSpawnPopup(PFramework::Runtime::PopupBehaviour* popup) override;
+};
+
+}  // namespace Game

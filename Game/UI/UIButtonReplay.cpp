@@ -1,0 +1,9 @@
+#include "Game/UI/UIButtonReplay.h"
+
+#include "Game/Gameplay/GameHelper.h"
+
+namespace Game {
+
+void UIButtonReplay::Button_OnClick() { GameHelper::LoadGame(); }
+
+}  // namespace Game

@@ -1,0 +1,112 @@
+#include "Game/UI/UIRidingButtons.h"
+
+#include "Engine/Core/FieldVisitor.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Input/Input.h"
+
+namespace Game {
+
+namespace {
+
+// Arrows and WASD; up raises the nose (lean back), down tips it forward.
+void DefineKeys() {
+  Engine::KeyBindings& keys = Engine::Input::bindings();
+  keys.Define("Throttle", {"Right", "D", "Gamepad A", "Gamepad DPad Right"});
+  keys.Define("Brake", {"Left", "A", "Gamepad X", "Gamepad DPad Left"});
+  keys.Define("LeanLeft", {"Up", "W", "Gamepad LeftShoulder", "Gamepad DPad Up"});
+  keys.Define("LeanRight", {"Down", "S", "Gamepad RightShoulder", "Gamepad DPad Down"});
+}
+
+}  // namespace
+
+UIRidingButtons* UIRidingButtons::Find() { return Engine::GameObject::FindObjectOfType<UIRidingButtons>(); }
+
+void UIRidingButtons::Fields(Engine::FieldVisitor& v) {
+  v("_throttle", _buttons[0].panel);
+  v("_brake", _buttons[1].panel);
+  v("_leanLeft", _buttons[2].panel);
+  v("_leanRight", _buttons[3].panel);
+  v("_pressedScale", _pressedScale);
+}
+
+void UIRidingButtons::Awake() {
+  DefineKeys();
+  Connect(true);
+}
+
+void UIRidingButtons::OnDestroy() { Connect(false); }
+
+void UIRidingButtons::Connect(bool add) {
+  using Handler = void (UIRidingButtons::*)(const ControlPanel::Data&);
+  const std::array<std::pair<Handler, Handler>, 4> handlers{{
+      {&UIRidingButtons::Panel_OnPointerDown<0>, &UIRidingButtons::Panel_OnPointerUp<0>},
+      {&UIRidingButtons::Panel_OnPointerDown<1>, &UIRidingButtons::Panel_OnPointerUp<1>},
+      {&UIRidingButtons::Panel_OnPointerDown<2>, &UIRidingButtons::Panel_OnPointerUp<2>},
+      {&UIRidingButtons::Panel_OnPointerDown<3>, &UIRidingButtons::Panel_OnPointerUp<3>},
+  }};
+  for (size_t i = 0; i < _buttons.size(); ++i) {
+    ControlPanel* panel = _buttons[i].panel.get();
+    if (!panel) continue;
+    if (add) {
+      panel->AddOnPointerDown({this, handlers[i].first});
+      panel->AddOnPointerUp({this, handlers[i].second});
+    } else {
+      panel->RemoveOnPointerDown({this, handlers[i].first});
+      panel->RemoveOnPointerUp({this, handlers[i].second});
+    }
+  }
+}
+
+UIRidingButtons::Button* UIRidingButtons::ButtonNamed(std::string_view name) {
+  for (size_t i = 0; i < kNames.size(); ++i)
+    if (kNames[i] == name) return &_buttons[i];
+  return nullptr;
+}
+
+const UIRidingButtons::Button* UIRidingButtons::ButtonNamed(std::string_view name) const {
+  return const_cast<UIRidingButtons*>(this)->ButtonNamed(name);
+}
+
+bool UIRidingButtons::Press(std::string_view name) {
+  Button* b = ButtonNamed(name);
+  if (!b || !b->panel || !b->panel->gameObject()->activeInHierarchy()) return false;
+  if (!b->held) SendPointer(*b, true);
+  return true;
+}
+
+bool UIRidingButtons::Release(std::string_view name) {
+  Button* b = ButtonNamed(name);
+  if (!b || !b->panel) return false;
+  if (b->held) SendPointer(*b, false);
+  return true;
+}
+
+bool UIRidingButtons::IsHeld(std::string_view name) const {
+  const Button* b = ButtonNamed(name);
+  return b && b->held;
+}
+
+void UIRidingButtons::SendPointer(Button& button, bool down) {
+  ControlPanel::Data data;
+  data.pointerId = kVirtualPointer;
+  data.pressed = down;
+  if (down)
+    button.panel->OnPointerDown(data);
+  else
+    button.panel->OnPointerUp(data);
+}
+
+void UIRidingButtons::Update() {
+  for (std::string_view name : kNames) {
+    if (Engine::Input::GetActionDown(name)) Press(name);
+    if (Engine::Input::GetActionUp(name)) Release(name);
+  }
+}
+
+void UIRidingButtons::SetHeld(Button& button, bool held) {
+  button.held = held;
+  const float s = held ? _pressedScale : 1.0f;
+  if (button.panel) button.panel->transform()->set_localScale({s, s, 1.0f});
+}
+
+}  // namespace Game

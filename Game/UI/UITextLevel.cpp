@@ -1,0 +1,13 @@
+#include "Game/UI/UITextLevel.h"
+
+#include "Game/Data/DataGame.h"
+#include "PFramework/Runtime/Text/Format.h"
+
+namespace Game {
+
+void UITextLevel::Awake() {
+  UITextBase::Awake();
+  if (Engine::UI::Text* text = Text()) text->set_text(PFramework::Runtime::Format(s_format, DataGame::LevelIndex() + 1));
+}
+
+}  // namespace Game
