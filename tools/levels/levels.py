@@ -1,0 +1,195 @@
+#!/usr/bin/env python3
+"""The level set from level 5 on and the challenge levels, as compact track descriptions.
+
+Run from the repository root: python3 tools/levels/levels.py
+It writes assets/levels/<name>.template.json for every level below and the
+level-5-on and challenge entries of the game catalogue's level lists. Edit
+the descriptions here, never the generated templates.
+"""
+
+import json
+import math
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+from track import (Level, bumps, checkpoint, finish, flat, gap, hill, kicker, landing, line, sign,  # noqa: E402
+                   slope, step)
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+
+# (name, theme, par, track): par is the time of a clean ride without flips, in seconds, measured by riding
+# the level; the star times follow from it (star_times).
+NORMAL = [
+    ("Level05", "desert", 19.2, [
+        sign("SignArrow", 6), flat(18), hill(20, 2.5), flat(8), hill(26, 3.5), flat(22),
+        sign("SignDanger", -6), kicker(12, 2.5), gap(6, -1.5), landing(10, 1.5), flat(12),
+        bumps(3, 10, 1.2), flat(14), finish()]),
+    ("Level06", "meadow", 21.6, [
+        sign("SignArrow", 6), flat(16), slope(20, 3), flat(10), step(1.5), flat(10), step(2), flat(14),
+        hill(26, 4), flat(16), checkpoint(), flat(12), kicker(14, 3), gap(7, -1), landing(12, 2), flat(10),
+        bumps(2, 14, 2), flat(12), finish()]),
+    ("Level07", "night", 25.0, [
+        flat(20), bumps(4, 8, 1.0), flat(10), bumps(3, 12, 2), flat(8), checkpoint(), flat(10), hill(30, 6),
+        flat(10), slope(22, -4), flat(12), hill(18, 2.5), flat(16), finish()]),
+    ("Level08", "meadow", 18.9, [
+        sign("SignArrow", 6), flat(26), sign("SignDanger", -6), kicker(14, 3.5), gap(9, -2), landing(14, 2),
+        flat(16), hill(22, 3), flat(10), checkpoint(), flat(18), kicker(14, 3.5), gap(10, -2), landing(14, 2.5),
+        flat(18), finish()]),
+    ("Level09", "desert", 21.2, [
+        flat(18), line(30, 6), flat(8), line(24, 5), flat(14), checkpoint(), flat(6), slope(30, -8), flat(10),
+        kicker(12, 2.5), gap(7, -2), landing(16, 3), flat(14), hill(24, 3), flat(14), finish()]),
+    ("Level10", "night", 23.9, [
+        flat(20), step(2.5), flat(14), step(3), flat(14), hill(16, 2), flat(10), step(3), flat(16), checkpoint(),
+        flat(10), bumps(3, 10, 1.5), flat(12), slope(24, 4), flat(8), sign("SignDanger", -4), kicker(12, 2.5),
+        gap(8, -3), landing(14, 2), flat(16), finish()]),
+    ("Level11", "meadow", 29.1, [
+        flat(20), hill(34, 7), flat(8), hill(28, 5), flat(12), checkpoint(), flat(10), kicker(18, 4),
+        gap(10, -2), landing(16, 3), flat(10), bumps(4, 9, 1.3), flat(10), checkpoint(), flat(10),
+        slope(18, 3), flat(6), slope(18, -5), flat(16), finish()]),
+    ("Level12", "desert", 25.3, [
+        flat(28), kicker(14, 3.5), gap(9, -1), landing(12, 2.5), flat(12), kicker(12, 3), gap(8, -1),
+        landing(12, 2), flat(14), checkpoint(), flat(12), hill(30, 6), flat(6), hill(30, 6), flat(14),
+        checkpoint(), flat(12), step(2), flat(10), step(2), flat(14), finish()]),
+    ("Level13", "night", 28.6, [
+        flat(20), bumps(6, 7, 0.9), flat(12), line(26, 6), flat(6), step(2.5), flat(12), step(2.5), flat(10),
+        checkpoint(), flat(14), kicker(14, 3.5), gap(10, -2.5), landing(16, 2), flat(14), checkpoint(), flat(10),
+        hill(36, 8), flat(16), finish()]),
+    ("Level14", "meadow", 31.8, [
+        flat(24), hill(24, 4), hill(24, 4), flat(10), kicker(14, 3.5), gap(9, -2), landing(14, 2.5), flat(12),
+        checkpoint(), flat(12), line(28, 7), flat(10), slope(30, -9), flat(12), checkpoint(), flat(10),
+        bumps(3, 12, 2), flat(10), kicker(14, 3), gap(8, -1.5), landing(12, 2), flat(18), finish()]),
+    ("Level15", "desert", 30.6, [
+        flat(20), hill(30, 6), flat(6), step(3), flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(12),
+        checkpoint(), flat(10), bumps(5, 8, 1.2), flat(8), line(24, 6), flat(6), slope(24, -8), flat(10),
+        checkpoint(), flat(10), kicker(14, 3.5), gap(10, -1.5), landing(14, 2), flat(18), finish()]),
+    ("Level16", "night", 28.4, [
+        flat(22), slope(26, 5), flat(10), step(3), flat(12), step(3), flat(14), checkpoint(), flat(12),
+        hill(20, 3), hill(20, 3), hill(20, 3), flat(12), checkpoint(), flat(10), kicker(18, 4), gap(11, -3),
+        landing(18, 3), flat(10), line(20, 5), flat(8), step(3.5), flat(20), finish()]),
+    ("Level17", "meadow", 32.4, [
+        flat(28), kicker(12, 3), gap(8, -1), landing(12, 2), flat(8), kicker(12, 3), gap(8, 0), landing(12, 2),
+        flat(12), checkpoint(), flat(12), line(30, 8), flat(6), slope(30, -8), flat(12), checkpoint(), flat(12),
+        bumps(4, 10, 1.8), flat(10), kicker(18, 4), gap(11, -2), landing(16, 3), flat(18), finish()]),
+    ("Level18", "desert", 30.0, [
+        flat(22), hill(36, 8), flat(6), hill(26, 5), flat(10), step(2.5), flat(10), checkpoint(), flat(12),
+        kicker(14, 3.5), gap(10, -2), landing(14, 2), flat(8), kicker(14, 3.5), gap(10, -2), landing(14, 2),
+        flat(12), checkpoint(), flat(10), line(28, 7), flat(8), step(3), flat(12), step(3), flat(18), finish()]),
+    ("Level19", "night", 34.2, [
+        flat(20), bumps(3, 14, 2.5), flat(10), kicker(16, 3.5), gap(10, -2.5), landing(16, 3), flat(12),
+        checkpoint(), flat(10), slope(30, 7), flat(6), kicker(10, 2), gap(8, -2), landing(12, 2), flat(10),
+        checkpoint(), flat(10), hill(34, 7), flat(8), step(3.5), flat(10), bumps(3, 9, 1.2), flat(18), finish()]),
+    ("Level20", "meadow", 36.6, [
+        flat(22), line(26, 6), flat(6), kicker(10, 2), gap(8, -3), landing(14, 2), flat(12), checkpoint(),
+        flat(10), hill(30, 6), flat(4), hill(30, 6), flat(10), checkpoint(), flat(10), kicker(18, 4),
+        gap(11, -2.5), landing(18, 3), flat(12), bumps(4, 10, 1.6), flat(10), checkpoint(), flat(10),
+        slope(30, -6), flat(20), finish()]),
+    ("Level21", "desert", 36.8, [
+        flat(28), kicker(14, 3.5), gap(10, -1.5), landing(14, 2), flat(10), hill(40, 9), flat(10), checkpoint(),
+        flat(12), step(3), flat(12), step(3), flat(12), step(3), flat(12), checkpoint(), flat(12), line(30, 7),
+        flat(6), kicker(10, 2), gap(8, -4), landing(16, 3), flat(12), checkpoint(), flat(10),
+        bumps(5, 9, 1.5), flat(20), finish()]),
+    ("Level22", "night", 33.8, [
+        flat(22), hill(24, 4), flat(4), kicker(16, 3.5), gap(10, -2), landing(14, 2.5), flat(10), checkpoint(),
+        flat(10), line(34, 9), flat(6), slope(34, -9), flat(10), checkpoint(), flat(10), kicker(18, 4),
+        gap(11, -2.5), landing(18, 3), flat(8), kicker(12, 3), gap(8, -1), landing(12, 2), flat(12),
+        checkpoint(), flat(10), hill(30, 6), flat(20), finish()]),
+    ("Level23", "meadow", 42.0, [
+        flat(20), bumps(6, 8, 1.4), flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(10),
+        checkpoint(), flat(10), line(28, 7), flat(8), step(3.5), flat(12), step(3.5), flat(12), checkpoint(),
+        flat(10), hill(36, 8), flat(6), hill(30, 6), flat(10), checkpoint(), flat(10), kicker(18, 4),
+        gap(11, -2), landing(18, 3), flat(20), finish()]),
+    ("Level24", "desert", 36.9, [
+        flat(22), line(30, 8), flat(4), kicker(10, 2), gap(8, -4), landing(16, 4), flat(10), checkpoint(),
+        flat(10), bumps(4, 12, 2.2), flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(10),
+        checkpoint(), flat(10), hill(40, 9), flat(8), step(3), flat(12), checkpoint(), flat(10),
+        kicker(14, 3.5), gap(10, -1.5), landing(14, 2), flat(20), finish()]),
+    ("Level25", "night", 39.5, [
+        flat(28), kicker(16, 3.5), gap(10, -2), landing(14, 2.5), flat(6), kicker(16, 3.5), gap(10, -2),
+        landing(14, 2.5), flat(10), checkpoint(), flat(10), line(32, 8), flat(6), slope(30, -10), flat(10),
+        checkpoint(), flat(10), bumps(6, 8, 1.5), flat(10), checkpoint(), flat(10), hill(34, 7), flat(6),
+        kicker(18, 4), gap(11, -3), landing(18, 3), flat(20), finish()]),
+    ("Level26", "meadow", 37.2, [
+        flat(22), hill(30, 6), hill(30, 6), flat(8), kicker(16, 3.5), gap(10, -2.5), landing(16, 3), flat(10),
+        checkpoint(), flat(10), step(3), flat(12), step(3), flat(12), step(3), flat(10), checkpoint(), flat(10),
+        line(36, 9), flat(6), kicker(10, 2), gap(8, -4), landing(16, 3), flat(10), checkpoint(), flat(10),
+        bumps(4, 12, 2), flat(20), finish()]),
+    ("Level27", "desert", 42.3, [
+        flat(28), kicker(18, 4), gap(11, -2.5), landing(18, 3), flat(10), hill(40, 10), flat(8), checkpoint(),
+        flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(6), kicker(16, 3.5), gap(10, -2),
+        landing(16, 3), flat(10), checkpoint(), flat(10), line(34, 9), flat(8), step(3.5), flat(10), step(3.5),
+        flat(10), checkpoint(), flat(10), bumps(5, 10, 2), flat(20), finish()]),
+    ("Level28", "night", 43.2, [
+        flat(22), bumps(4, 10, 2), flat(8), line(30, 8), flat(4), kicker(10, 2.5), gap(8, -4), landing(16, 3),
+        flat(10), checkpoint(), flat(10), hill(36, 8), flat(4), hill(36, 8), flat(10), checkpoint(), flat(10),
+        kicker(18, 4), gap(11, -3), landing(18, 3), flat(8), kicker(12, 3), gap(8, -1.5), landing(14, 2),
+        flat(10), checkpoint(), flat(10), slope(34, -8), flat(20), finish()]),
+    ("Level29", "meadow", 46.9, [
+        flat(28), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(8), hill(40, 10), flat(8), checkpoint(),
+        flat(10), bumps(6, 9, 1.8), flat(10), kicker(18, 4), gap(11, -3), landing(18, 3), flat(10),
+        checkpoint(), flat(10), line(36, 9), flat(8), step(3.5), flat(12), step(3.5), flat(10), checkpoint(),
+        flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(6), kicker(16, 3.5), gap(10, -2),
+        landing(16, 3), flat(20), finish()]),
+]
+
+CHALLENGE = [
+    ("Challenge00", "desert", 18.1, [
+        flat(28), kicker(14, 3.5), gap(9, -2), landing(14, 2), flat(10), kicker(14, 3.5), gap(9, -2),
+        landing(14, 2), flat(10), kicker(14, 3.5), gap(9, -2), landing(14, 2), flat(16), finish()]),
+    ("Challenge01", "night", 19.6, [
+        flat(20), bumps(8, 7, 1.2), flat(10), line(24, 6), flat(8), step(3), flat(12), step(3), flat(16),
+        finish()]),
+    ("Challenge02", "meadow", 14.4, [
+        flat(28), kicker(16, 3.5), gap(10, -3), landing(18, 3), flat(10), kicker(16, 3.5), gap(10, -3),
+        landing(18, 3), flat(16), finish()]),
+    ("Challenge03", "desert", 21.5, [
+        flat(20), hill(40, 10), flat(4), hill(36, 9), flat(4), hill(32, 8), flat(8), slope(30, -8), flat(16),
+        finish()]),
+    ("Challenge04", "night", 22.9, [
+        flat(20), line(30, 8), flat(4), kicker(10, 2), gap(8, -5), landing(18, 3), flat(12), kicker(16, 3.5),
+        gap(10, -2), landing(16, 3), flat(6), bumps(5, 8, 1.5), flat(16), finish()]),
+    ("Challenge05", "meadow", 21.6, [
+        flat(20), step(3), flat(12), step(3), flat(12), step(3), flat(14), kicker(16, 3.5), gap(10, -2),
+        landing(16, 3), flat(8), hill(36, 8), flat(12), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(16),
+        finish()]),
+    ("Challenge06", "desert", 23.4, [
+        flat(28), kicker(16, 3.5), gap(10, -2.5), landing(18, 3), flat(10), kicker(16, 3.5), gap(10, -2),
+        landing(16, 3), flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(10), kicker(16, 3.5),
+        gap(10, -3), landing(18, 3), flat(16), finish()]),
+]
+
+
+def star_times(par):
+    """1, 2 and 3 stars: a clean ride beats the third star by a little, flips by more."""
+    return math.ceil(par * 1.8), math.ceil(par * 1.35), math.ceil(par * 1.08)
+
+
+def write_level(name, theme, par, track):
+    level = Level(name, theme, track)
+    stars = star_times(par)
+    path = os.path.join(ROOT, "assets", "levels", name + ".template.json")
+    with open(path, "w") as f:
+        json.dump(level.to_json(stars), f, indent=1)
+        f.write("\n")
+
+
+def update_catalogue():
+    """Rewrites only the level lists' entries after the first five normal levels and the challenge list."""
+    path = os.path.join(ROOT, "assets", "catalogues", "GameFactory.asset.json")
+    with open(path) as f:
+        text = f.read()
+    normal = re.search(r'"_levelPrefabs": \[([^\]]*)\]', text)
+    kept = [n for n in json.loads("[" + normal.group(1) + "]") if n not in {l[0] for l in NORMAL}]
+    names = kept + [l[0] for l in NORMAL]
+    text = text[:normal.start()] + '"_levelPrefabs": ' + json.dumps(names) + text[normal.end():]
+    text = re.sub(r'"_levelChallengePrefabs": \[[^\]]*\]',
+                  '"_levelChallengePrefabs": ' + json.dumps([l[0] for l in CHALLENGE]), text)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+if __name__ == "__main__":
+    for entry in NORMAL + CHALLENGE:
+        write_level(*entry)
+    update_catalogue()
