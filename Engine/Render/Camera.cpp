@@ -52,7 +52,9 @@ Affine2D Camera::WorldToPixels() const {
 }
 
 Camera* Camera::main() {
-  std::vector<Camera*> cameras;
+  // Asked every frame by followers and effects: the list keeps its room between calls.
+  static std::vector<Camera*> cameras;
+  cameras.clear();
   GameObject::FindObjectsOfType(cameras);
   Camera* first = nullptr;
   for (Camera* c : cameras) {

@@ -91,8 +91,8 @@ void DrawList::AddLine(Vector2 a, Vector2 b, const Color& color, float thickness
 void DrawList::AddPolygon(const std::vector<Vector2>& points, const Color& color) {
   std::vector<int> tris = Triangulate(points);
   if (tris.empty()) return;
-  std::vector<Vertex> v(points.size());
-  for (size_t i = 0; i < points.size(); ++i) v[i] = {points[i], color, {}};
+  std::vector<Vertex>& v = scratch().vertices;
+  for (Vector2 p : points) v.push_back({p, color, {}});
   AddTriangles(v.data(), static_cast<int>(v.size()), tris.data(), static_cast<int>(tris.size()));
 }
 

@@ -47,6 +47,18 @@ class DrawList {
 
   void Submit(RenderDevice& device) const;
 
+  // Buffers, emptied, for a renderer to build one shape in before AddTriangles;
+  // they keep their capacity, so steady frames allocate nothing.
+  struct Scratch {
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+  };
+  Scratch& scratch() {
+    scratch_.vertices.clear();
+    scratch_.indices.clear();
+    return scratch_;
+  }
+
   size_t commandCount() const { return commands_.size(); }
   size_t vertexCount() const { return vertices_.size(); }
 
@@ -66,6 +78,7 @@ class DrawList {
   std::vector<RectF> clips_;
   std::vector<int> clipStack_;
   BlendMode blend_ = BlendMode::Alpha;
+  Scratch scratch_;
 };
 
 }  // namespace Engine

@@ -31,10 +31,11 @@ std::filesystem::path Font::FontFolder() {
 }
 
 Font* Font::Get(std::string_view face, int pixelSize) {
-  static std::map<std::pair<std::string, int>, std::unique_ptr<Font>> fonts;
+  // By face, then size: looking up a face by its view makes no copy of the name.
+  static std::map<std::string, std::map<int, std::unique_ptr<Font>>, std::less<>> fonts;
   pixelSize = std::clamp(pixelSize, 4, 512);
-  auto key = std::make_pair(std::string(face), pixelSize);
-  if (auto it = fonts.find(key); it != fonts.end()) return it->second.get();
+  if (auto it = fonts.find(face); it != fonts.end())
+    if (auto at = it->second.find(pixelSize); at != it->second.end()) return at->second.get();
   if (!TTF_WasInit() && TTF_Init() != 0) {
     Debug::LogError(std::string("font: cannot start the text engine: ") + TTF_GetError());
     return nullptr;
@@ -46,7 +47,7 @@ Font* Font::Get(std::string_view face, int pixelSize) {
     return nullptr;
   }
   TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
-  auto& slot = fonts[key];
+  auto& slot = fonts[std::string(face)][pixelSize];
   slot.reset(new Font(f, pixelSize));
   return slot.get();
 }
@@ -60,20 +61,23 @@ float Font::descent() const { return static_cast<float>(TTF_FontDescent(font_));
 float Font::lineHeight() const { return static_cast<float>(TTF_FontLineSkip(font_)); }
 
 Vector2 Font::Measure(std::string_view text) {
-  auto lines = Lines(text);
-  int widest = 0;
-  for (const std::string& line : lines) {
+  // Renderers measure every frame for culling: each line goes through one kept buffer.
+  int widest = 0, lines = 0;
+  for (size_t start = 0;; ++lines) {
+    size_t nl = text.find('\n', start);
+    measured_.assign(text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
     int w = 0, h = 0;
-    if (!line.empty() && TTF_SizeUTF8(font_, line.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+    if (!measured_.empty() && TTF_SizeUTF8(font_, measured_.c_str(), &w, &h) == 0) widest = std::max(widest, w);
+    if (nl == std::string_view::npos) break;
+    start = nl + 1;
   }
-  float height = lineHeight() * static_cast<float>(lines.size() - 1) + static_cast<float>(TTF_FontHeight(font_));
+  float height = lineHeight() * static_cast<float>(lines) + static_cast<float>(TTF_FontHeight(font_));
   return {static_cast<float>(widest), height};
 }
 
 std::shared_ptr<Texture> Font::Rasterize(std::string_view text) {
   if (text.empty()) return nullptr;
-  std::string key(text);
-  if (auto it = cache_.find(key); it != cache_.end()) {
+  if (auto it = cache_.find(text); it != cache_.end()) {
     lru_.splice(lru_.end(), lru_, it->second.use);
     return it->second.texture;
   }
@@ -100,8 +104,8 @@ std::shared_ptr<Texture> Font::Rasterize(std::string_view text) {
     y += static_cast<int>(lineHeight());
   }
   auto texture = Texture::FromImage(std::move(image));
-  lru_.push_back(key);
-  cache_[key] = {texture, std::prev(lru_.end())};
+  lru_.emplace_back(text);
+  cache_[lru_.back()] = {texture, std::prev(lru_.end())};
   while (cache_.size() > kCacheLimit) {
     cache_.erase(lru_.front());
     lru_.pop_front();

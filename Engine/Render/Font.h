@@ -42,13 +42,19 @@ class Font {
   Font(TTF_Font* font, int pixelSize) : font_(font), pixelSize_(pixelSize) {}
   TTF_Font* font_;
   int pixelSize_;
+  std::string measured_;  // the line being measured
   // Least recently used first; bounded so changing texts (timers) do not pile up.
   std::list<std::string> lru_;
   struct Entry {
     std::shared_ptr<Texture> texture;
     std::list<std::string>::iterator use;
   };
-  std::unordered_map<std::string, Entry> cache_;
+  // Looked up by the text as given, so a hit makes no copy of it.
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, Entry, TextHash, std::equal_to<>> cache_;
 };
 
 }  // namespace Engine

@@ -153,10 +153,7 @@ void ParticleSystem::Draw(RenderContext& ctx) {
   if (particles_.empty()) return;
   std::shared_ptr<const Texture> tex = _sprite && _sprite->texture() ? _sprite->texture() : SoftDot();
   Affine2D m = _worldSpace ? ctx.worldToPixels : ctx.worldToPixels * Affine2D::Of(transform());
-  std::vector<Vertex> v;
-  std::vector<int> idx;
-  v.reserve(particles_.size() * 4);
-  idx.reserve(particles_.size() * 6);
+  auto& [v, idx] = ctx.list.scratch();
   for (const Particle& p : particles_) {
     float t = p.age / p.lifetime;
     float half = p.size * (1.0f + (_endSize - 1.0f) * t) * 0.5f;

@@ -30,6 +30,15 @@ void PolygonRenderer::Prepare() {
   triangles_ = Triangulate(ccw_);
   minY_ = maxY_ = ccw_.empty() ? 0.0f : ccw_[0].y;
   for (Vector2 p : ccw_) minY_ = std::min(minY_, p.y), maxY_ = std::max(maxY_, p.y);
+  // Outward normals (the outline runs counter-clockwise, so outward is to the right).
+  const size_t n = ccw_.size();
+  normals_.resize(n);
+  top_.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    Vector2 d = (ccw_[(i + 1) % n] - ccw_[i]).normalized();
+    normals_[i] = {d.y, -d.x};
+    top_[i] = normals_[i].y > _topFacing;
+  }
 }
 
 Bounds PolygonRenderer::bounds() const {
@@ -55,21 +64,15 @@ void PolygonRenderer::Draw(RenderContext& ctx) {
   const size_t n = ccw_.size();
   if (n < 3) return;
   Affine2D m = ctx.worldToPixels * Affine2D::Of(transform());
-  std::vector<Vertex> v(n);
+  std::vector<Vertex>& v = ctx.list.scratch().vertices;
   float span = std::max(maxY_ - minY_, 1e-4f);
   for (size_t i = 0; i < n; ++i)
-    v[i] = {m.Apply(ccw_[i]), Color::LerpUnclamped(_fillBottom, _fill, (ccw_[i].y - minY_) / span), {}};
+    v.push_back({m.Apply(ccw_[i]), Color::LerpUnclamped(_fillBottom, _fill, (ccw_[i].y - minY_) / span), {}});
   ctx.list.AddTriangles(v.data(), static_cast<int>(n), triangles_.data(), static_cast<int>(triangles_.size()));
   if (_edgeWidth <= 0.0f || _edgeColor.a <= 0.0f) return;
 
-  // Outward normals (the outline runs counter-clockwise, so outward is to the right).
-  std::vector<Vector2> normal(n);
-  std::vector<bool> top(n);
-  for (size_t i = 0; i < n; ++i) {
-    Vector2 d = (ccw_[(i + 1) % n] - ccw_[i]).normalized();
-    normal[i] = {d.y, -d.x};
-    top[i] = normal[i].y > _topFacing;
-  }
+  const std::vector<Vector2>& normal = normals_;
+  const std::vector<bool>& top = top_;
   // Where two top edges meet, the band bends along their mean normal so it has no gaps.
   auto inward = [&](size_t edge, bool atEnd) {
     size_t other = atEnd ? (edge + 1) % n : (edge + n - 1) % n;
@@ -81,8 +84,8 @@ void PolygonRenderer::Draw(RenderContext& ctx) {
     }
     return nrm * -_edgeWidth;
   };
-  std::vector<Vertex> band;
-  std::vector<int> idx;
+  auto& [band, idx] = ctx.list.scratch();
+  const bool striped = _stripeLength > 0.0f && _edgeStripeColor.a > 0.0f;
   float along = 0.0f;  // distance along the current run of top edges, for the stripes
   for (size_t i = 0; i < n; ++i) {
     if (!top[i]) {
@@ -93,17 +96,15 @@ void PolygonRenderer::Draw(RenderContext& ctx) {
     Vector2 ia = inward(i, false), ib = inward(i, true);
     float len = Vector2::Distance(a, b);
     // Cut the edge where stripes change colour.
-    std::vector<float> cuts{0.0f};
-    if (_stripeLength > 0.0f && _edgeStripeColor.a > 0.0f) {
-      float next = (std::floor(along / _stripeLength) + 1.0f) * _stripeLength - along;
-      for (; next < len; next += _stripeLength) cuts.push_back(next);
-    }
-    cuts.push_back(len);
-    for (size_t k = 0; k + 1 < cuts.size(); ++k) {
-      float t0 = len > 0 ? cuts[k] / len : 0, t1 = len > 0 ? cuts[k + 1] / len : 1;
-      float mid = along + (cuts[k] + cuts[k + 1]) * 0.5f;
-      bool stripe = _stripeLength > 0.0f && _edgeStripeColor.a > 0.0f &&
-                    static_cast<int>(std::floor(mid / _stripeLength)) % 2 == 1;
+    float from = 0.0f;
+    float next = striped ? (std::floor(along / _stripeLength) + 1.0f) * _stripeLength - along : len;
+    while (from < len) {  // top edges have a length: their normal points up
+      float to = std::min(next, len);
+      float t0 = from / len, t1 = to / len;
+      float mid = along + (from + to) * 0.5f;
+      from = to;
+      next += striped ? _stripeLength : len;
+      bool stripe = striped && static_cast<int>(std::floor(mid / _stripeLength)) % 2 == 1;
       Color c = stripe ? _edgeStripeColor : _edgeColor;
       Vector2 p0 = Vector2::LerpUnclamped(a, b, t0), p1 = Vector2::LerpUnclamped(a, b, t1);
       Vector2 q0 = p0 + Vector2::LerpUnclamped(ia, ib, t0), q1 = p1 + Vector2::LerpUnclamped(ia, ib, t1);

@@ -42,6 +42,8 @@ class PolygonRenderer final : public Renderer {
   bool prepared_ = false;
   std::vector<Vector2> ccw_;  // the outline, counter-clockwise
   std::vector<int> triangles_;
+  std::vector<Vector2> normals_;  // outward, one per edge
+  std::vector<bool> top_;         // which edges carry the top band
   float minY_ = 0, maxY_ = 0;
 };
 

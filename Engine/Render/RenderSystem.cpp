@@ -26,6 +26,7 @@ struct State {
   std::vector<OverlayEntry> overlays;
   DrawList list;
   std::vector<Renderer*> visible;
+  std::vector<Camera*> cameras;
   RenderSystem::Stats stats;
 };
 
@@ -76,17 +77,20 @@ void RenderSystem::CollectVisible(const Camera& camera, std::vector<Renderer*>& 
   view.Encapsulate(Vector2{c2.x, c2.y});
   for (Renderer* r : S().renderers)
     if (r->bounds().Intersects(view)) out.push_back(r);
-  std::stable_sort(out.begin(), out.end(), &DrawsBefore);
+  std::sort(out.begin(), out.end(), &DrawsBefore);  // a total order: the join serial breaks ties
 }
 
 void RenderSystem::RenderFrame(RenderDevice& device) {
   State& s = S();
   Screen::SetSize(device.width(), device.height());
-  std::vector<Camera*> cameras;
+  std::vector<Camera*>& cameras = s.cameras;
+  cameras.clear();
   GameObject::FindObjectsOfType(cameras);
   cameras.erase(std::remove_if(cameras.begin(), cameras.end(), [](Camera* c) { return !c->isActiveAndEnabled(); }),
                 cameras.end());
-  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+  // By depth, keeping the scene order of equal depths; an insertion sort needs no buffer and there are few cameras.
+  for (size_t i = 1; i < cameras.size(); ++i)
+    for (size_t j = i; j > 0 && cameras[j]->depth() < cameras[j - 1]->depth(); --j) std::swap(cameras[j], cameras[j - 1]);
   s.stats = {};
   if (cameras.empty() || !cameras.front()->clearsBackground()) device.Clear(Color::black());
   for (Camera* camera : cameras) {
@@ -108,6 +112,7 @@ void RenderSystem::RenderFrame(RenderDevice& device) {
     s.list.Submit(device);
   }
   s.list.Clear();  // lets go of the frame's textures
+  cameras.clear();
 }
 
 void RenderSystem::AddOverlay(int order, Overlay overlay) {

@@ -48,10 +48,7 @@ void TrailRenderer::Draw(RenderContext& ctx) {
   const size_t n = points_.size();
   if (n < 2 || _time <= 0.0f) return;
   const float now = Time::time();
-  std::vector<Vertex> v;
-  std::vector<int> idx;
-  v.reserve(n * 2);
-  idx.reserve((n - 1) * 6);
+  auto& [v, idx] = ctx.list.scratch();
   for (size_t i = 0; i < n; ++i) {
     // Age runs 0 at the object to 1 at the tail.
     float age = std::clamp((now - points_[i].born) / _time, 0.0f, 1.0f);

@@ -20,16 +20,22 @@ long s_nextSerial = 0;
 
 void LayoutTree(GameObject* go) {
   if (!go->activeInHierarchy()) return;
-  if (auto* rt = go->GetComponent<RectTransform>()) {
-    for (const auto& c : go->components()) {
-      auto* b = dynamic_cast<Behaviour*>(c.get());
-      if (auto* self = dynamic_cast<ILayoutSelfController*>(c.get()); self && b && b->enabled()) self->LayoutSelf();
+  RectTransform* rt = nullptr;
+  ILayoutGroupController* group = nullptr;
+  for (const auto& c : go->components()) {
+    Component* component = c.get();
+    if (auto* r = dynamic_cast<RectTransform*>(component)) {
+      rt = r;
+      continue;
     }
+    auto* b = dynamic_cast<Behaviour*>(component);
+    if (!b || !b->enabled()) continue;
+    if (auto* self = dynamic_cast<ILayoutSelfController*>(b)) self->LayoutSelf();
+    if (auto* g = dynamic_cast<ILayoutGroupController*>(b); g && !group) group = g;
+  }
+  if (rt) {
     rt->ApplyLayout();
-    for (const auto& c : go->components()) {
-      auto* b = dynamic_cast<Behaviour*>(c.get());
-      if (auto* group = dynamic_cast<ILayoutGroupController*>(c.get()); group && b && b->enabled()) group->LayoutChildren();
-    }
+    if (group) group->LayoutChildren();
   }
   for (const auto& child : go->children()) LayoutTree(child.get());
 }
@@ -79,24 +85,33 @@ void Canvas::PlaceOnScreen() {
 }
 
 void Canvas::LayoutAll() {
-  std::vector<Canvas*> roots;
+  // Runs before every draw: the list keeps its room between frames.
+  static std::vector<Canvas*> roots;
+  roots.clear();
   for (Canvas* c : Enabled())
     if (c->isRootCanvas()) roots.push_back(c);
   for (Canvas* c : roots) {
     c->PlaceOnScreen();
     LayoutTree(c->gameObject());
   }
+  roots.clear();
 }
 
 std::vector<Canvas*> Canvas::SortingCanvases() {
   std::vector<Canvas*> out;
+  SortingCanvases(out);
+  return out;
+}
+
+void Canvas::SortingCanvases(std::vector<Canvas*>& out) {
+  out.clear();
   for (Canvas* c : Enabled())
     if (c->sortingCanvas() == c) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+  // The serial breaks every tie, so a plain sort (which needs no buffer) keeps the enabling order.
+  std::sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
     if (a->sortingOrder_ != b->sortingOrder_) return a->sortingOrder_ < b->sortingOrder_;
     return a->enableSerial_ < b->enableSerial_;
   });
-  return out;
 }
 
 void Canvas::OnEnable() {

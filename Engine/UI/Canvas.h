@@ -35,6 +35,8 @@ class Canvas final : public Behaviour {
   static void LayoutAll();
   // Enabled canvases that sort on their own, in drawing order (back first).
   static std::vector<Canvas*> SortingCanvases();
+  // The same into `out` (emptied first), for callers that keep the list between frames.
+  static void SortingCanvases(std::vector<Canvas*>& out);
 
   void OnEnable() override;
   void OnDisable() override;

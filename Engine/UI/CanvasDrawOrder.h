@@ -21,6 +21,8 @@ struct DrawItem {
 
 // Lays out the canvases, then lists their active, enabled graphics.
 std::vector<DrawItem> CollectDrawOrder();
+// The same into `out` (emptied first), for callers that keep the list between frames.
+void CollectDrawOrder(std::vector<DrawItem>& out);
 
 // The front-most graphic that takes a hit at a screen point, or null.
 Graphic* RaycastTopmost(const std::vector<DrawItem>& items, Vector2 screen);

@@ -31,7 +31,7 @@ void GridLayoutGroup::GridShape(int count, int& columns, int& rows) const {
 }
 
 void GridLayoutGroup::LayoutChildren() {
-  std::vector<RectTransform*> children = LaidOutChildren();
+  const std::vector<RectTransform*>& children = LaidOutChildren();
   if (children.empty()) return;
   int columns = 1, rows = 1;
   GridShape(static_cast<int>(children.size()), columns, rows);

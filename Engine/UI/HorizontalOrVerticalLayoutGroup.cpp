@@ -12,7 +12,7 @@ float& Along(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 }  // namespace
 
 void HorizontalOrVerticalLayoutGroup::LayoutChildren() {
-  std::vector<RectTransform*> children = LaidOutChildren();
+  const std::vector<RectTransform*>& children = LaidOutChildren();
   if (children.empty()) return;
   const int main = vertical_ ? 1 : 0, cross = 1 - main;
   Vector2 inner = self()->rect().size() - Vector2{static_cast<float>(padding_.horizontal()),
@@ -22,7 +22,8 @@ void HorizontalOrVerticalLayoutGroup::LayoutChildren() {
   const float gaps = spacing_ * static_cast<float>(children.size() - 1);
   const float share = (Along(inner, main) - gaps) / static_cast<float>(children.size());
 
-  std::vector<Vector2> sizes;
+  std::vector<Vector2>& sizes = sizes_;
+  sizes.clear();
   float total = gaps;
   for (RectTransform* c : children) {
     Vector2 s = c->rect().size();
@@ -43,7 +44,7 @@ void HorizontalOrVerticalLayoutGroup::LayoutChildren() {
 }
 
 Vector2 HorizontalOrVerticalLayoutGroup::PreferredSize() {
-  std::vector<RectTransform*> children = LaidOutChildren();
+  const std::vector<RectTransform*>& children = LaidOutChildren();
   const int main = vertical_ ? 1 : 0, cross = 1 - main;
   Vector2 size;
   for (RectTransform* c : children) {

@@ -34,6 +34,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   bool childControlHeight_ = false;
   bool childForceExpandWidth_ = true;
   bool childForceExpandHeight_ = true;
+  std::vector<Vector2> sizes_;  // per child, kept between layouts
 };
 
 class HorizontalLayoutGroup final : public HorizontalOrVerticalLayoutGroup {

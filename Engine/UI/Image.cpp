@@ -23,7 +23,7 @@ Vector2 RayExit(Vector2 c, float angle, Vector2 lo, Vector2 hi) {
 }
 }  // namespace
 
-void Image::AddRadial(UIMesh& out, Vector2 lo, Vector2 hi, Vector2 uvLo, Vector2 uvHi, const Color& color) const {
+void Image::AddRadial(UIMesh& out, Vector2 lo, Vector2 hi, Vector2 uvLo, Vector2 uvHi, const Color& color) {
   int o = fillOrigin_ & 3;
   Vector2 center;
   float start = 0.0f, range = 2.0f * kPi;
@@ -58,7 +58,8 @@ void Image::AddRadial(UIMesh& out, Vector2 lo, Vector2 hi, Vector2 uvLo, Vector2
   float sweep = range * fillAmount_;
   float a0 = start, a1 = clockwise ? start - sweep : start + sweep;
   // Sample the sweep finely and always at the corners, so edges stay straight.
-  std::vector<float> angles;
+  std::vector<float>& angles = radialAngles_;
+  angles.clear();
   const int steps = std::max(2, static_cast<int>(std::ceil(sweep / (kPi / 32))));
   for (int i = 0; i <= steps; ++i) angles.push_back(a0 + (a1 - a0) * static_cast<float>(i) / steps);
   for (Vector2 corner : {lo, Vector2{lo.x, hi.y}, hi, Vector2{hi.x, lo.y}}) {

@@ -43,7 +43,8 @@ class Image : public Graphic {
   void Fields(FieldVisitor& v) override;
 
  private:
-  void AddRadial(UIMesh& out, Vector2 lo, Vector2 hi, Vector2 uvLo, Vector2 uvHi, const Color& c) const;
+  void AddRadial(UIMesh& out, Vector2 lo, Vector2 hi, Vector2 uvLo, Vector2 uvHi, const Color& c);
+  std::vector<float> radialAngles_;  // the sweep's sample angles, kept between frames
 
   AssetRef<Sprite> sprite_;
   Type type_ = Type::Simple;

@@ -18,8 +18,9 @@ RectTransform* LayoutGroup::self() const {
   return rt ? rt : gameObject()->AddComponent<RectTransform>();
 }
 
-std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {
-  std::vector<RectTransform*> out;
+const std::vector<RectTransform*>& LayoutGroup::LaidOutChildren() const {
+  std::vector<RectTransform*>& out = laidOut_;
+  out.clear();
   for (const auto& child : gameObject()->children())
     if (child->activeSelf())
       if (auto* rt = child->GetComponent<RectTransform>()) out.push_back(rt);

@@ -30,7 +30,8 @@ class LayoutGroup : public Behaviour, public ILayoutGroupController {
   void Fields(FieldVisitor& v) override;
 
  protected:
-  std::vector<RectTransform*> LaidOutChildren() const;
+  // The active children with rectangles, in sibling order; the list is reused by the next call.
+  const std::vector<RectTransform*>& LaidOutChildren() const;
   RectTransform* self() const;
   // 0, 0.5 or 1 of the free space along an axis (0 horizontal, 1 vertical), from the left / top.
   float AlignmentFraction(int axis) const;
@@ -38,6 +39,7 @@ class LayoutGroup : public Behaviour, public ILayoutGroupController {
   static void Place(RectTransform* child, Vector2 topLeft, Vector2 size);
 
   RectOffset padding_;
+  mutable std::vector<RectTransform*> laidOut_;
   TextAnchor childAlignment_ = TextAnchor::UpperLeft;
 };
 

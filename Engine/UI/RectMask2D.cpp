@@ -19,23 +19,26 @@ Rect ScreenBounds(const RectTransform& rt) {
 }
 }  // namespace
 
+void RectMask2D::Narrow(const RectTransform& rt, bool& clipped, Rect& clip) {
+  Rect r = ScreenBounds(rt);
+  if (!clipped) {
+    clip = r;
+    clipped = true;
+    return;
+  }
+  Vector2 lo{std::max(clip.x, r.x), std::max(clip.y, r.y)};
+  Vector2 hi{std::min(clip.max().x, r.max().x), std::min(clip.max().y, r.max().y)};
+  clip = Rect::MinMax(lo, {std::max(lo.x, hi.x), std::max(lo.y, hi.y)});
+}
+
 bool RectMask2D::ClipFor(const GameObject* go, Rect& clip) {
-  bool any = false;
+  bool clipped = false;
   for (const GameObject* g = go->parent(); g; g = g->parent()) {
     auto* mask = g->GetComponent<RectMask2D>();
     auto* rt = g->GetComponent<RectTransform>();
-    if (!mask || !mask->enabled() || !rt) continue;
-    Rect r = ScreenBounds(*rt);
-    if (!any) {
-      clip = r;
-      any = true;
-      continue;
-    }
-    Vector2 lo{std::max(clip.x, r.x), std::max(clip.y, r.y)};
-    Vector2 hi{std::min(clip.max().x, r.max().x), std::min(clip.max().y, r.max().y)};
-    clip = Rect::MinMax(lo, {std::max(lo.x, hi.x), std::max(lo.y, hi.y)});
+    if (mask && mask->enabled() && rt) Narrow(*rt, clipped, clip);
   }
-  return any;
+  return clipped;
 }
 
 }  // namespace Engine::UI

@@ -15,6 +15,8 @@ class RectMask2D final : public Behaviour {
   // The screen-space, axis-aligned clip in force on `go` from the enabled masks
   // above it (not on it); false when nothing clips it.
   static bool ClipFor(const GameObject* go, Rect& clip);
+  // Narrows a clip (none yet when `clipped` is false) to a rectangle's screen bounds.
+  static void Narrow(const RectTransform& rt, bool& clipped, Rect& clip);
 };
 
 }  // namespace Engine::UI

@@ -66,7 +66,14 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 
 RectTransform* RectTransform::parentRect() const {
   Transform* p = transform()->parent();
-  return p ? p->GetComponent<RectTransform>() : nullptr;
+  if (!p) return nullptr;
+  RectTransform* cached = parentRect_.get();
+  if (p != parentSeen_ || !cached) {
+    parentSeen_ = p;
+    cached = p->GetComponent<RectTransform>();
+    parentRect_ = cached;
+  }
+  return cached;
 }
 
 void RectTransform::AnchorFrame(Vector2& reference, Vector2& span) const {

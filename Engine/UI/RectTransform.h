@@ -9,6 +9,7 @@
 // directly on the Transform (a tween, set_position) is read back into the
 // anchored position, so both views agree.
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/Core/Vector2.h"
 #include "Engine/Core/Vector3.h"
 
@@ -81,6 +82,9 @@ class RectTransform final : public Component {
   Vector2 sizeDelta_{100, 100};
   mutable bool written_ = false;
   mutable Vector3 lastWritten_{};
+  // The parent's rectangle component, looked up again only when the parent changes.
+  mutable const Transform* parentSeen_ = nullptr;
+  mutable Ref<RectTransform> parentRect_;
 };
 
 }  // namespace Engine::UI

@@ -1,5 +1,7 @@
 #include "Engine/UI/SkeletonGraphic.h"
 
+#include <array>
+
 #include <cmath>
 
 #include "Engine/Core/Debug.h"
@@ -113,10 +115,10 @@ void SkeletonGraphic::PopulateMesh(UIMesh& out) {
   const Vector2 base{r.center().x, r.center().y - 0.8f * unit};
   auto P = [&](float x, float y) { return base + Vector2{x, y} * unit; };
   auto circle = [&](Vector2 c, float radius, const Color& col) {
-    std::vector<Vector2> pts;
-    for (int i = 0; i < 28; ++i) {
-      float a = static_cast<float>(i) / 28.0f * 2.0f * Mathf::PI;
-      pts.push_back(c + Vector2{std::cos(a), std::sin(a)} * (radius * unit));
+    std::array<Vector2, 28> pts;
+    for (size_t i = 0; i < pts.size(); ++i) {
+      float a = static_cast<float>(i) / static_cast<float>(pts.size()) * 2.0f * Mathf::PI;
+      pts[i] = c + Vector2{std::cos(a), std::sin(a)} * (radius * unit);
     }
     out.AddConvex(pts, col * tint);
   };

@@ -1,6 +1,7 @@
 #include "Engine/UI/Text.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "Engine/Core/FieldVisitor.h"
 #include "Engine/Core/GameObject.h"
@@ -88,6 +89,21 @@ void Text::PopulateMesh(UIMesh& out) {
   Rect r = rectTransform()->rect();
   float ppu = std::abs(transform()->lossyScale().y);
   if (ppu < 1e-3f) return;  // collapsed to nothing on screen
+  auto current = std::tie(text_, font_, fontSize_, fontStyle_, alignment_, horizontalOverflow_, verticalOverflow_,
+                          lineSpacing_, supportRichText_, color_, r, ppu);
+  MeshKey& k = builtFor_;
+  if (built_.empty() || current != std::tie(k.text, k.font, k.fontSize, k.fontStyle, k.alignment,
+                                            k.horizontalOverflow, k.verticalOverflow, k.lineSpacing,
+                                            k.supportRichText, k.color, k.rect, k.ppu)) {
+    BuildMesh(built_, r, ppu);
+    k = {text_, font_, fontSize_, fontStyle_, alignment_, horizontalOverflow_, verticalOverflow_,
+         lineSpacing_, supportRichText_, color_, r, ppu};
+  }
+  out.CopyFrom(built_);
+}
+
+void Text::BuildMesh(UIMesh& out, const Rect& r, float ppu) {
+  out.Clear();
   Font* font = FontAt(ppu);
   if (!font) return;
   std::vector<Line> lines = LayoutLines(r.width, ppu);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/RichText.h"
 #include "Engine/UI/TextAnchor.h"
 
@@ -55,6 +56,24 @@ class Text : public Graphic {
 
  private:
   Font* FontAt(float pixelsPerUnit) const;
+  void BuildMesh(UIMesh& out, const Rect& r, float ppu);
+
+  // The last mesh and what it was built from: most texts do not change between frames.
+  struct MeshKey {
+    std::string text, font;
+    int fontSize;
+    FontStyle fontStyle;
+    TextAnchor alignment;
+    HorizontalWrapMode horizontalOverflow;
+    VerticalWrapMode verticalOverflow;
+    float lineSpacing;
+    bool supportRichText;
+    Color color;
+    Rect rect;
+    float ppu;
+  };
+  MeshKey builtFor_{};
+  UIMesh built_;
 
   std::string text_;
   std::string font_ = "DejaVuSans";

@@ -24,13 +24,16 @@ void UIRenderer::Install() {
 
 void UIRenderer::Draw(DrawList& list) {
   const float height = static_cast<float>(Screen::height());
-  UIMesh mesh;
-  std::vector<Vertex> vertices;
-  for (const DrawItem& item : CollectDrawOrder()) {
+  // Every frame rebuilds these: they keep their room between frames.
+  static std::vector<DrawItem> items;
+  static UIMesh mesh;
+  static std::vector<Vertex> vertices;
+  CollectDrawOrder(items);
+  for (const DrawItem& item : items) {
     if (item.alpha <= 0.0f) continue;
     Graphic* g = item.graphic;
     g->PopulateMesh(mesh);
-    if (mesh.batches.empty()) continue;
+    if (mesh.empty()) continue;
     // The graphic's local-to-screen map, as origin and axes (rectangles do not shear).
     Transform* t = g->transform();
     Vector3 o = t->TransformPoint({0, 0, 0});
@@ -40,7 +43,7 @@ void UIRenderer::Draw(DrawList& list) {
     const UIMaterial* material = g->material();
     if (item.clipped)
       list.PushClip({item.clip.x, height - item.clip.y - item.clip.height, item.clip.width, item.clip.height});
-    for (const UIMeshBatch& batch : mesh.batches) {
+    for (const UIMeshBatch& batch : mesh.batches()) {
       vertices.clear();
       for (const Vertex& v : batch.vertices) {
         float x = o.x + ax.x * v.position.x + ay.x * v.position.y;
@@ -55,6 +58,8 @@ void UIRenderer::Draw(DrawList& list) {
     }
     if (item.clipped) list.PopClip();
   }
+  mesh.Clear();  // lets go of the last graphic's textures
+  items.clear();
 }
 
 }  // namespace Engine::UI

@@ -1,6 +1,8 @@
 // The cost of drawing one frame of many sprites: collecting, sorting and
 // building the draw list (null device), and the whole frame in SDL's software
-// renderer at 1280 x 720.
+// renderer at 1280 x 720; and whole frames of the demonstration scene (sprites,
+// terrain, a trail, particles, animators, the camera rig). Each reports the
+// heap allocations a steady frame makes, which should be none.
 #include <benchmark/benchmark.h>
 
 #include "Engine/Assets/AssetDatabase.h"
@@ -12,6 +14,7 @@
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "bench/PFramework/AllocationCounter.h"
 
 namespace {
 
@@ -35,8 +38,31 @@ void SpriteFrame(benchmark::State& state, bool software) {
     r->set_sortingOrder(i % 5);
   }
   RenderSystem::RenderFrame(*device);  // first upload of the textures
+  const uint64_t before = bench::AllocationCount();
   for (auto _ : state) RenderSystem::RenderFrame(*device);
+  state.counters["allocations_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
   state.SetItemsProcessed(state.iterations() * count);
+  SceneManager::UnloadAll();
+}
+
+// Whole frames (update, animation, effects and drawing) of the demonstration
+// scene once it has settled, into a null device.
+void BM_DemoSceneFrame(benchmark::State& state) {
+  HeadlessHost host;
+  auto device = RenderDevice::Null(1280, 720);
+  RenderDevice::SetCurrent(device.get());
+  if (!host.LoadScene(3)) {
+    RenderDevice::SetCurrent(nullptr);
+    state.SkipWithError("the demonstration scene does not load");
+    return;
+  }
+  host.Step(120);  // trails and particles fill up, pools and caches warm
+  const uint64_t before = bench::AllocationCount();
+  for (auto _ : state) host.Step();
+  state.counters["allocations_per_frame"] =
+      static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+  RenderDevice::SetCurrent(nullptr);
   SceneManager::UnloadAll();
 }
 
@@ -47,3 +73,4 @@ void BM_SpriteFrameSoftware(benchmark::State& state) { SpriteFrame(state, true);
 
 BENCHMARK(BM_SpriteFrameDrawList)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SpriteFrameSoftware)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoSceneFrame)->Unit(benchmark::kMicrosecond);

@@ -87,10 +87,10 @@ TEST_F(UIScene, TruncatedTextDropsTheLinesThatDoNotFit) {
   Canvas::LayoutAll();
   UIMesh mesh;
   text->PopulateMesh(mesh);
-  EXPECT_EQ(mesh.batches.size(), 2u);  // about 35 units a line: two fit in 80
+  EXPECT_EQ(mesh.batches().size(), 2u);  // about 35 units a line: two fit in 80
   text->set_verticalOverflow(Text::VerticalWrapMode::Overflow);
   text->PopulateMesh(mesh);
-  EXPECT_EQ(mesh.batches.size(), 4u);
+  EXPECT_EQ(mesh.batches().size(), 4u);
 }
 
 TEST_F(UIScene, NestedCanvasGroupsMultiplyUntilOneIgnoresItsParents) {
@@ -155,8 +155,8 @@ TEST_F(UIScene, SkeletonSwitchesSkinsByNameAndPlaysNamedAnimations) {
   Canvas::LayoutAll();
   UIMesh mesh;
   rider->PopulateMesh(mesh);
-  ASSERT_FALSE(mesh.batches.empty());
-  for (const Vertex& v : mesh.batches[0].vertices) EXPECT_EQ(v.color.g, 0.0f);
+  ASSERT_FALSE(mesh.empty());
+  for (const Vertex& v : mesh.batches()[0].vertices) EXPECT_EQ(v.color.g, 0.0f);
   rider->SetSlotsToSetupPose();
   EXPECT_EQ(rider->CurrentAnimation(0), nullptr);
 }
