@@ -18,7 +18,8 @@ THEMES = {
     # background id, terrain colours, decoration to scatter
     "meadow": {
         "background": 1,
-        "renderer": {"fill": "#8A5A33", "fillBottom": "#4A2E18", "edgeColor": "#5DBB3F", "edgeWidth": 0.35},
+        "renderer": {"fill": "#8A5A33", "fillBottom": "#4A2E18", "edgeColor": "#5DBB3F", "edgeWidth": 0.45,
+                     "edgeStripeColor": "#4CA632", "stripeLength": 0.8},
         "pit": "#6B4A2B",
         "decor": ["TreeRound", "TreePine", "Bush", "Bush", "Rock"],
     },
