@@ -36,7 +36,10 @@ void Animator::Install() {
 }
 
 void Animator::UpdateAll() {
-  auto list = Running();  // an animated "active" curve may switch animators on or off
+  // A copy, since an animated "active" curve may switch animators on or off;
+  // kept between frames so that copying allocates nothing once it has grown.
+  static std::vector<Animator*> list;
+  list.assign(Running().begin(), Running().end());
   for (Animator* a : list)
     if (std::find(Running().begin(), Running().end(), a) != Running().end())
       a->Update(a->_unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());

@@ -5,4 +5,7 @@
 
 namespace bench {
 uint64_t AllocationCount();
+// Only those made on the calling thread: a frame's own work, without what
+// worker threads (the audio clip renderer) happen to do meanwhile.
+uint64_t ThreadAllocationCount();
 }
