@@ -10,6 +10,7 @@
 #include "Engine/Physics2D/PhysicsMaterial2D.h"
 #include "Engine/Physics2D/PolygonCollider2D.h"
 #include "Engine/Physics2D/Rigidbody2D.h"
+#include "Engine/Physics2D/WaterVolume2D.h"
 
 namespace Engine {
 
@@ -22,6 +23,7 @@ void RegisterPhysics2DTypes() {
   TypeRegistry::Register<ChainCollider2D>("ChainCollider2D");
   TypeRegistry::Register<HingeJoint2D>("HingeJoint2D");
   TypeRegistry::Register<PhysicsMaterial2D>("PhysicsMaterial2D");
+  TypeRegistry::Register<WaterVolume2D>("WaterVolume2D");
   Physics2D::Install();
 }
 
