@@ -16,6 +16,20 @@ struct Options {
   float at = 0.0f;
   int width = 1280;  // the window's first size; the headless frame's size
   int height = 720;
+  std::optional<float> soak;  // ride at random for this many simulated seconds (Soak.h)
+
+  // One ride of the game scene (Ride.h).
+  std::optional<int> level;           // start the game scene on this level
+  bool challenge = false;             // ... of the challenge list
+  int checkpoint = 0;                 // resume with this many checkpoints reached
+  std::filesystem::path record;       // save the ride's controls to this file
+  std::filesystem::path replay;       // play this recorded ride back
+  bool autopilot = false;             // the bot rides
+  int attempts = 1;                   // autopilot seeds to try, headless, until one finishes
+  bool resultJson = false;            // print the ride's result as one JSON line
+  float timeLimit = 180.0f;           // seconds of game time before the ride counts as a timeout
+
+  bool ride() const { return level || autopilot || resultJson || checkpoint > 0 || !record.empty() || !replay.empty(); }
 };
 
 // Parses argv; returns an exit code when the program should stop at once (--help, bad options).

@@ -1,10 +1,14 @@
-// flipride: opens a window when there is a display, else rides headless and
-// prints a one-line result.
+// flipride: opens a window when there is a display, else runs headless and
+// prints a one-line result. With a ride option (--level, --replay,
+// --autopilot, ...) it rides one level of the game scene and reports it.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "Engine/Audio/Audio.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
@@ -16,12 +20,18 @@
 #include "Engine/Platform/QuitSignals.h"
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/Screenshot.h"
+#include "Game/Gameplay/GameHelper.h"
+#include "Game/Replay/Autopilot.h"
+#include "Game/Replay/HeadlessRide.h"
+#include "Game/Replay/ReplayDriver.h"
 #include "Game/Types/GameTypes.h"
 #include "Options.h"
+#include "Soak.h"
 
 namespace {
 
 constexpr float kFrameDelta = 1.0f / 60.0f;
+constexpr double kEndLinger = 2.5;  // seconds a driven ride stays on screen after its end
 
 bool DisplayPresent() {
   return std::getenv("SDL_VIDEODRIVER") || std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
@@ -63,25 +73,140 @@ int RunHeadless(const Options& options) {
   return ScreenshotResult(options);
 }
 
+// The ride the options ask for; a replay brings its own level and seed.
+struct RideChoice {
+  Game::RideSetup setup;
+  std::optional<Game::Replay> replay;
+};
+
+RideChoice ChooseRide(const Options& options) {
+  RideChoice choice;
+  if (!options.replay.empty()) {
+    choice.replay = Game::Replay::Load(options.replay);
+    const Game::Replay& r = *choice.replay;
+    choice.setup = {r.level, r.challenge, r.checkpoint, r.seed};
+  } else {
+    // Without --level, the level the game data holds as current.
+    choice.setup = {options.level.value_or(-1), options.challenge, options.checkpoint, options.seed};
+  }
+  return choice;
+}
+
+// Prints the result, saves the recording, and tells whether a replay still
+// rides as recorded. 0: finished (a replay: and matched); 2 otherwise.
+int ReportRide(const Options& options, const RideChoice& choice, const Game::RideResult& result,
+               const Game::Replay& recording) {
+  if (options.resultJson) {
+    std::printf("%s\n", result.ToJson().c_str());
+  } else {
+    std::printf("flipride: level %d%s: %.*s in %.2f s, %d flips, %d checkpoints, %d stars\n", result.level,
+                result.challenge ? " (challenge)" : "", static_cast<int>(Game::ToString(result.outcome).size()),
+                Game::ToString(result.outcome).data(), static_cast<double>(result.time), result.flips,
+                result.checkpoints, result.stars);
+  }
+  std::fflush(stdout);
+  if (!options.record.empty()) {
+    recording.Save(options.record);
+    if (result.outcome != Game::RideOutcome::Finish)
+      std::fprintf(stderr, "flipride: recorded a ride that did not finish (%.*s) to %s\n",
+                   static_cast<int>(Game::ToString(result.outcome).size()), Game::ToString(result.outcome).data(),
+                   options.record.c_str());
+  }
+  if (choice.replay) {
+    const Game::Replay& r = *choice.replay;
+    if (r.outcome != result.outcome || r.hash != result.hash) {
+      std::fprintf(stderr,
+                   "flipride: %s no longer rides as recorded: it ended in %.*s (state %016llx), now in %.*s "
+                   "(state %016llx)\n",
+                   options.replay.c_str(), static_cast<int>(Game::ToString(r.outcome).size()),
+                   Game::ToString(r.outcome).data(), static_cast<unsigned long long>(r.hash),
+                   static_cast<int>(Game::ToString(result.outcome).size()), Game::ToString(result.outcome).data(),
+                   static_cast<unsigned long long>(result.hash));
+      return 2;
+    }
+  }
+  return result.outcome == Game::RideOutcome::Finish ? 0 : 2;
+}
+
+int RideHeadless(const Options& options) {
+  RideChoice choice = ChooseRide(options);
+  std::unique_ptr<Engine::RenderDevice> device;
+  if (!options.screenshot.empty()) {
+    device = Engine::RenderDevice::Software(options.width, options.height);
+    Engine::RenderDevice::SetCurrent(device.get());
+    Engine::Screenshot::Request(options.screenshot, options.at);
+  }
+  Game::RideRequest request;
+  request.setup = choice.setup;
+  request.replay = choice.replay ? &*choice.replay : nullptr;
+  request.autopilotSeed = options.seed;
+  request.assets = options.assets;
+  request.timeLimit = options.timeLimit;
+  request.record = !options.record.empty();
+  Game::RideRun run;
+  if (options.autopilot) {
+    run = Game::RideAutopilotUntilFinish(request, options.seed, options.attempts);
+  } else {
+    // A replay, or nobody at the buttons: the bike stands until the time limit.
+    request.autopilot = false;
+    run = Game::RideHeadless(request);
+  }
+  Engine::RenderDevice::SetCurrent(nullptr);
+  const int code = ReportRide(options, choice, run.result, run.recording);
+  const int shot = ScreenshotResult(options);
+  return shot ? shot : code;
+}
+
 int RunWindow(const Options& options) {
   Engine::WindowOptions w;
   w.host = {options.assets, options.seed, kFrameDelta};
   w.width = options.width;
   w.height = options.height;
+  std::optional<RideChoice> choice;
+  if (options.ride()) {
+    choice = ChooseRide(options);
+    w.host.seed = choice->setup.seed;
+  }
   Engine::WindowHost host(std::move(w));
   Game::RegisterGameTypes();
   // A player's key choices are kept between runs; headless runs use the defaults.
   static Engine::PreferencesBindingStore bindingStore;
   Engine::Input::bindings().SetStore(&bindingStore);
+  std::string audioError;
+  if (!Engine::Audio::OpenSpeakers(audioError)) std::fprintf(stderr, "flipride: no sound: %s\n", audioError.c_str());
   if (!options.screenshot.empty()) Engine::Screenshot::Request(options.screenshot, options.at);
-  if (!host.LoadScene(options.scene)) return 1;
+
+  // A ride: the bot or the replay at the buttons, or the player with a watcher.
+  std::unique_ptr<Game::RideSession> ride;
+  if (choice) {
+    std::unique_ptr<Game::RideDriver> driver;
+    if (choice->replay) driver = std::make_unique<Game::ReplayDriver>(*choice->replay);
+    else if (options.autopilot) driver = std::make_unique<Game::Autopilot>(options.seed);
+    const bool driven = driver != nullptr;
+    ride = std::make_unique<Game::RideSession>(choice->setup, std::move(driver), !options.record.empty(),
+                                               driven ? options.timeLimit : 1e9f);
+    choice->setup.Apply();
+  }
+  if (!host.LoadScene(ride ? Game::GameHelper::kGameScene : options.scene)) return 1;
+  int code = 0;
+  bool reported = false;
+  double quitAt = -1.0;
   for (int i = 0; !Engine::Application::quitRequested() && !host.closeRequested(); ++i) {
     if (options.frames && i >= *options.frames) break;
     if (Engine::QuitSignalReceived()) Engine::Application::Quit();
     host.RunFrame();
     if (!options.screenshot.empty() && !Engine::Screenshot::pending() && !options.frames) break;
+    if (ride && ride->ended() && !reported) {
+      reported = true;
+      code = ReportRide(options, *choice, *ride->result(), ride->recording());
+      // A bot's or a replay's ride closes after a moment on its end; a player plays on.
+      if (choice->replay || options.autopilot) quitAt = Engine::Time::realtimeSinceStartup() + kEndLinger;
+    }
+    if (quitAt >= 0.0 && Engine::Time::realtimeSinceStartup() >= quitAt) break;
   }
-  return ScreenshotResult(options);
+  Engine::Audio::UseDevice(nullptr);
+  const int shot = ScreenshotResult(options);
+  return shot ? shot : code;
 }
 
 }  // namespace
@@ -91,10 +216,12 @@ int main(int argc, char** argv) {
   if (auto code = ParseOptions(argc, argv, options)) return *code;
   if (!options.dataDir.empty()) Engine::DataFolder::SetPath(options.dataDir);
   Engine::InstallQuitSignalHandlers();
-  const bool window = !options.headless && DisplayPresent();
+  const bool window = !options.headless && !options.soak && DisplayPresent();
   Engine::Application::Configure("com.flipride.game", "0.1.0", "flipride", !window);
   try {
-    return window ? RunWindow(options) : RunHeadless(options);
+    if (options.soak) return RunSoak(options);
+    if (window) return RunWindow(options);
+    return options.ride() ? RideHeadless(options) : RunHeadless(options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "flipride: %s\n", e.what());
     return 1;

@@ -121,6 +121,38 @@ void Physics2D::OverlapCircleAll(Vector2 point, float radius, int layerMask, std
   }
 }
 
+void Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                           std::vector<RaycastHit2D>& results) {
+  results.clear();
+  const float length = direction.magnitude();
+  // Box2D refuses a ray of no length.
+  if (!(length > 0.0f) || !(distance > 0.0f)) return;
+  const Vector2 end = origin + direction * (distance / length);
+  struct Gather : b2RayCastCallback {
+    int layerMask = 0;
+    float distance = 0.0f;
+    std::vector<RaycastHit2D>* results = nullptr;
+    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+      auto* c = dynamic_cast<Collider2D*>(Object::Resolve(UnpackId(f->GetUserData().pointer)));
+      if (!c || !c->isActiveAndEnabled()) return -1.0f;
+      if (c->isTrigger() && !S().queriesHitTriggers) return -1.0f;
+      if (!((static_cast<uint32_t>(layerMask) >> c->gameObject()->layer()) & 1u)) return -1.0f;
+      const RaycastHit2D hit{c, FromB2(point), FromB2(normal), fraction * distance};
+      // Pieces of one collider (chain segments, convex parts) keep the nearest.
+      auto same = std::find_if(results->begin(), results->end(), [&](const RaycastHit2D& h) { return h.collider == c; });
+      if (same == results->end()) results->push_back(hit);
+      else if (hit.distance < same->distance) *same = hit;
+      return 1.0f;  // go on: every collider along the whole ray
+    }
+  } gather;
+  gather.layerMask = layerMask;
+  gather.distance = distance;
+  gather.results = &results;
+  PhysicsWorld::Get().world().RayCast(&gather, ToB2(origin), ToB2(end));
+  std::sort(results.begin(), results.end(),
+            [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+}
+
 void Physics2D::Simulate(float step) {
   PhysicsWorld& w = PhysicsWorld::Get();
   if (w.events().dispatching()) {

@@ -12,6 +12,14 @@ namespace Engine {
 
 class Collider2D;
 
+// Where a ray meets a collider.
+struct RaycastHit2D {
+  Collider2D* collider = nullptr;
+  Vector2 point;
+  Vector2 normal;  // of the surface, pointing back along the ray
+  float distance = 0.0f;
+};
+
 class Physics2D {
  public:
   static constexpr int kAllLayers = -1;
@@ -38,6 +46,11 @@ class Physics2D {
   // the circle, each once.
   static std::vector<Collider2D*> OverlapCircleAll(Vector2 point, float radius, int layerMask = kAllLayers);
   static void OverlapCircleAll(Vector2 point, float radius, int layerMask, std::vector<Collider2D*>& results);
+  // Every enabled collider on the layers of `layerMask` that the ray from
+  // `origin` along `direction` meets within `distance`, nearest first, each
+  // once at its nearest point.
+  static void RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask,
+                         std::vector<RaycastHit2D>& results);
 
   // One step of `step` seconds: game-code moves of transforms are taken in,
   // Box2D steps, poses are written back, overloaded joints break, then the

@@ -54,6 +54,38 @@ TEST_F(QueryTest, OverlapCircleAllIsExactOncePerColliderAndFiltered) {
   Physics2D::set_queriesHitTriggers(true);
 }
 
+TEST_F(QueryTest, RaycastAllMeetsEachColliderOnceNearestFirst) {
+  GameObject* box = Make("Box", {0, 2});
+  Box(box, {1, 1});
+  GameObject* ground = Make("Ground", {0, 0});
+  ground->AddComponent<ChainCollider2D>()->set_points({{-3, 0}, {-1, 0}, {0, 0}, {1, 0}, {3, 0}});
+  GameObject* trigger = Make("Trigger", {0, 4});
+  Box(trigger, {1, 1})->set_isTrigger(true);
+  std::vector<RaycastHit2D> hits;
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (const RaycastHit2D& h : hits) out.push_back(h.collider->gameObject()->name());
+    return out;
+  };
+
+  Physics2D::RaycastAll({0, 10}, {0, -1}, 20, Physics2D::kAllLayers, hits);
+  EXPECT_EQ(names(), (std::vector<std::string>{"Trigger", "Box", "Ground"}));
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_NEAR(hits[1].distance, 7.5f, 1e-4f);
+  EXPECT_NEAR(hits[2].point.y, 0.0f, 1e-4f);
+  EXPECT_NEAR(hits[2].normal.y, 1.0f, 1e-4f);
+
+  Physics2D::set_queriesHitTriggers(false);
+  Physics2D::RaycastAll({0, 10}, {0, -5}, 9, Physics2D::kAllLayers, hits);  // the direction's length does not matter
+  EXPECT_EQ(names(), (std::vector<std::string>{"Box"}));
+  Physics2D::set_queriesHitTriggers(true);
+  // Short of the ground: nothing; a ray of no length meets nothing.
+  Physics2D::RaycastAll({2, 10}, {0, -1}, 9.5f, Physics2D::kAllLayers, hits);
+  EXPECT_TRUE(hits.empty());
+  Physics2D::RaycastAll({0, 10}, {0, 0}, 20, Physics2D::kAllLayers, hits);
+  EXPECT_TRUE(hits.empty());
+}
+
 TEST_F(QueryTest, OutlinesBox2DWouldAbortOnAreRefusedWithAnError) {
   struct Row {
     const char* name;

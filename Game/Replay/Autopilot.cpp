@@ -1,0 +1,115 @@
+#include "Game/Replay/Autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Physics2D/Physics2D.h"
+#include "Game/Moto/Moto.h"
+
+namespace Game {
+
+namespace {
+
+// Degrees into -180..180.
+float Wrap(float degrees) {
+  float d = std::fmod(degrees + 180.0f, 360.0f);
+  if (d < 0.0f) d += 360.0f;
+  return d - 180.0f;
+}
+
+// A small generator of our own, so a seed means the same temper everywhere
+// and the engine's random source is left to the game.
+uint64_t SplitMix(uint64_t& state) {
+  uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+float Between(uint64_t& state, float lo, float hi) {
+  return lo + (hi - lo) * static_cast<float>(SplitMix(state) >> 40) / static_cast<float>(1ull << 24);
+}
+
+constexpr float kRideHeight = 0.9f;  // body origin above the ground when standing on both wheels
+constexpr float kLookAhead = 0.35f;  // seconds of spin to anticipate
+
+}  // namespace
+
+Autopilot::Temper Autopilot::TemperFor(uint64_t seed) {
+  if (seed <= 1) return {10.5f, 4.0f, 12.0f};
+  uint64_t state = seed;
+  return {Between(state, 7.0f, 12.0f), Between(state, 2.5f, 6.0f), Between(state, 6.0f, 20.0f)};
+}
+
+Autopilot::Autopilot(uint64_t seed) : temper_(TemperFor(seed)) {}
+
+void Autopilot::Begin(RideControls& controls) {
+  Moto* moto = Engine::GameObject::FindObjectOfType<Moto>();
+  if (!moto) return;
+  body_ = moto->GetComponent<Engine::Rigidbody2D>();
+  std::vector<MotoWheel*> wheels;
+  moto->gameObject()->GetComponentsInChildren(wheels);
+  // The wheels in bike space: the one further forward is the front.
+  std::sort(wheels.begin(), wheels.end(), [](MotoWheel* a, MotoWheel* b) {
+    return a->transform()->localPosition().x < b->transform()->localPosition().x;
+  });
+  if (wheels.size() >= 2) {
+    rear_ = wheels.front();
+    front_ = wheels.back();
+  }
+  probe_.emplace(moto->gameObject()->layer());
+  controls.Hold({});
+}
+
+std::optional<std::pair<float, float>> Autopilot::PredictLanding() {
+  const Engine::Rigidbody2D* body = body_.get();
+  Engine::Vector2 p = body->position(), v = body->velocity();
+  const float g = Engine::Physics2D::gravity().y;
+  constexpr float kDt = 0.05f;
+  for (float t = 0.0f; t < 4.0f; t += kDt) {
+    p += v * kDt;
+    v.y += g * kDt;
+    const auto ground = probe_->HeightAt(p.x, p.y + 2.0f);
+    if (ground && p.y - kRideHeight <= *ground) return std::pair{t, probe_->SlopeAt(p.x, p.y + 2.0f)};
+  }
+  return std::nullopt;
+}
+
+ControlSnapshot Autopilot::Decide() {
+  const Engine::Rigidbody2D* body = body_.get();
+  const Engine::Vector2 p = body->position(), v = body->velocity();
+  const float angle = Wrap(body->rotation());
+  const float spin = body->angularVelocity();
+  const auto below = probe_->HeightAt(p.x, p.y + 1.0f);
+  const bool onWheels = (front_ && front_->IsGrounded()) || (rear_ && rear_->IsGrounded());
+  const bool nearGround = below && p.y - *below < kRideHeight + 0.35f;
+
+  ControlSnapshot press;
+  press.accelerate = v.x < temper_.topSpeed;
+  // Far too fast: brake as well.
+  press.brake = v.x > temper_.topSpeed + 3.0f && (onWheels || nearGround);
+  if (press.brake) press.accelerate = false;
+
+  if (onWheels || nearGround) {
+    const float slope = probe_->SlopeAt(p.x, p.y + 1.0f);
+    const float off = Wrap(angle + spin * kLookAhead - slope);
+    if (off > temper_.groundBand) press.right = true;          // nose too high: lean forward
+    else if (off < -temper_.groundBand) press.left = true;     // nose too low: lean back
+  } else {
+    const auto landing = PredictLanding();
+    const float target = landing ? landing->second : 0.0f;
+    const float wantSpin = std::clamp(Wrap(target - angle) * temper_.airGain, -400.0f, 400.0f);
+    if (spin < wantSpin - 40.0f) press.left = true;
+    else if (spin > wantSpin + 40.0f) press.right = true;
+  }
+  return press;
+}
+
+void Autopilot::Frame(RideControls& controls) {
+  if (!body_ || !probe_) return;
+  controls.Hold(Decide());
+}
+
+}  // namespace Game

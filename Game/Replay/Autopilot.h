@@ -1,0 +1,45 @@
+#pragma once
+// A bot rider. Each frame it reads the bike's attitude, speed and spin and
+// the ground ahead, and presses the hold buttons a player would: throttle
+// nearly always; on the ground it keeps the bike in line with the slope; in
+// the air it predicts where it lands and turns the bike to match that slope;
+// it eases off when it is faster than it dares. The seed varies its temper
+// (top speed, how hard it corrects), so a level it fails once may be
+// retried with another seed.
+#include <cstdint>
+#include <optional>
+
+#include "Engine/Core/Ref.h"
+#include "Engine/Physics2D/Rigidbody2D.h"
+#include "Game/Moto/MotoWheel.h"
+#include "Game/Replay/GroundProbe.h"
+#include "Game/Replay/RideDriver.h"
+
+namespace Game {
+
+class Autopilot final : public RideDriver {
+ public:
+  explicit Autopilot(uint64_t seed);
+
+  void Begin(RideControls& controls) override;
+  void Frame(RideControls& controls) override;
+  void AfterStep(uint64_t, RideControls&) override {}
+
+ private:
+  struct Temper {
+    float topSpeed;    // units per second
+    float airGain;     // degrees per second of spin wanted per degree off the landing slope
+    float groundBand;  // degrees off the slope tolerated on the ground
+  };
+  static Temper TemperFor(uint64_t seed);
+  ControlSnapshot Decide();
+  // Seconds until the bike's path meets the ground, and the slope there.
+  std::optional<std::pair<float, float>> PredictLanding();
+
+  Temper temper_;
+  Engine::Ref<Engine::Rigidbody2D> body_;
+  Engine::Ref<MotoWheel> front_, rear_;
+  std::optional<GroundProbe> probe_;
+};
+
+}  // namespace Game

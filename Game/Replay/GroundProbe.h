@@ -1,0 +1,29 @@
+#pragma once
+// What the autopilot sees of the track: the height of the first solid surface
+// below a point (terrain, platforms, planks; not triggers, not the bike).
+#include <optional>
+#include <vector>
+
+#include "Engine/Physics2D/Physics2D.h"
+
+namespace Game {
+
+class GroundProbe {
+ public:
+  // `ignoredLayer`: the bike's own layer.
+  explicit GroundProbe(int ignoredLayer) : mask_(~(1 << ignoredLayer)) {}
+
+  // The top of the ground under x, looking down from `fromY`; none over a pit.
+  std::optional<float> HeightAt(float x, float fromY);
+  // The ground's angle in degrees around x (positive uphill to the right),
+  // 0 where there is no ground.
+  float SlopeAt(float x, float fromY);
+
+ private:
+  static constexpr float kDepth = 40.0f;  // how far below `fromY` ground still counts
+
+  int mask_;
+  std::vector<Engine::RaycastHit2D> hits_;
+};
+
+}  // namespace Game

@@ -1,0 +1,57 @@
+#include "Game/Replay/HeadlessRide.h"
+
+#include <stdexcept>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Host/HeadlessHost.h"
+#include "Game/Gameplay/GameHelper.h"
+#include "Game/Replay/Autopilot.h"
+#include "Game/Replay/ReplayDriver.h"
+#include "Game/Types/GameTypes.h"
+
+namespace Game {
+
+RideRun RideHeadless(const RideRequest& request) {
+  RideSetup setup = request.setup;
+  if (request.replay) setup = {request.replay->level, request.replay->challenge, request.replay->checkpoint,
+                               request.replay->seed};
+  std::unique_ptr<RideDriver> driver;
+  if (request.replay) driver = std::make_unique<ReplayDriver>(*request.replay);
+  else if (request.autopilot) driver = std::make_unique<Autopilot>(request.autopilotSeed);
+
+  Engine::HeadlessHost host({request.assets, setup.seed, 1.0f / 60.0f});
+  RegisterGameTypes();
+  RideSession session(setup, std::move(driver), request.record, request.timeLimit);
+  setup.Apply();
+  if (!host.LoadScene(GameHelper::kGameScene)) throw std::runtime_error("the game scene does not load");
+  // The session counts its own steps against the limit; this only guards
+  // against a scene that never builds a level.
+  const int maxFrames = static_cast<int>(request.timeLimit * 60.0f) + 600;
+  for (int frame = 0; frame < maxFrames && !session.ended() && !Engine::Application::quitRequested(); ++frame)
+    host.Step();
+  if (!session.started()) throw std::runtime_error("the game scene built no level");
+  RideRun run;
+  if (session.result()) {
+    run.result = *session.result();
+  } else {
+    run.result.level = setup.level;
+    run.result.challenge = setup.challenge;
+  }
+  run.recording = session.recording();
+  return run;
+}
+
+RideRun RideAutopilotUntilFinish(const RideRequest& request, uint64_t firstSeed, int attempts) {
+  RideRequest attempt = request;
+  attempt.replay = nullptr;
+  attempt.autopilot = true;
+  RideRun run;
+  for (int i = 0; i < attempts; ++i) {
+    attempt.autopilotSeed = firstSeed + static_cast<uint64_t>(i);
+    run = RideHeadless(attempt);
+    if (run.result.outcome == RideOutcome::Finish) break;
+  }
+  return run;
+}
+
+}  // namespace Game

@@ -1,0 +1,43 @@
+#pragma once
+// A whole ride without a window, from a fresh engine to the ride's end: the
+// entry point for tests, benchmarks, soak runs and the command line.
+//
+//   Game::Replay replay = Game::Replay::Load("assets/replays/level-03.replay");
+//   Game::RideRun run = Game::RideHeadless({.replay = &replay});
+//   bool same = run.result.hash == replay.hash;
+#include <cstdint>
+#include <filesystem>
+
+#include "Game/Replay/Replay.h"
+#include "Game/Replay/RideResult.h"
+#include "Game/Replay/RideSession.h"
+#include "Game/Replay/RideSetup.h"
+
+namespace Game {
+
+struct RideRequest {
+  // Ignored when `replay` is set: the replay's own level, checkpoint and seed ride.
+  RideSetup setup;
+  const Replay* replay = nullptr;  // play this back
+  bool autopilot = true;           // without a replay: the bot rides, or nobody touches the buttons
+  uint64_t autopilotSeed = 1;
+  std::filesystem::path assets;  // empty: the build's asset folder
+  float timeLimit = RideSession::kDefaultTimeLimit;
+  bool record = false;
+};
+
+struct RideRun {
+  RideResult result;
+  Replay recording;  // the controls of every step, when recorded
+};
+
+// Starts an engine of its own (the fixed frame step of the headless host),
+// loads the game scene on the ride's level and steps it to the ride's end.
+// Throws std::runtime_error when the game scene does not load.
+RideRun RideHeadless(const RideRequest& request);
+
+// The autopilot rides `setup` with seeds `firstSeed`, `firstSeed + 1`, ...
+// until one finishes or `attempts` have failed; returns the last attempt.
+RideRun RideAutopilotUntilFinish(const RideRequest& request, uint64_t firstSeed, int attempts);
+
+}  // namespace Game

@@ -1,0 +1,28 @@
+#pragma once
+// The riding buttons as a bot or a replay presses them: through the same
+// pointer handlers the on-screen hold buttons call, so the controls post
+// their snapshot as they do for a player. A game scene without its riding
+// overlay gets a bare ControlManager, the part that turns presses into input.
+#include "Engine/Core/Ref.h"
+#include "Game/Moto/ControlManager.h"
+#include "Game/Replay/ControlSnapshot.h"
+
+namespace Game {
+
+class RideControls {
+ public:
+  // Finds (or adds) the scene's ControlManager; false when there is no scene yet.
+  bool Attach();
+  // Presses and lifts buttons so that exactly `held` are down.
+  void Hold(ControlSnapshot held);
+  // Holds `held` and puts it in force for the very next physics step, as the
+  // controls' own post would at the next frame: replays set every step.
+  void HoldNow(ControlSnapshot held);
+  ControlSnapshot Held() const { return held_; }
+
+ private:
+  Engine::Ref<ControlManager> controls_;
+  ControlSnapshot held_;
+};
+
+}  // namespace Game

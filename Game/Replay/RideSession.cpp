@@ -1,0 +1,127 @@
+#include "Game/Replay/RideSession.h"
+
+#include <cmath>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/PlayerLoop.h"
+#include "Engine/Core/Time.h"
+#include "Game/Data/DataGame.h"
+#include "Game/Gameplay/GameEndHandler.h"
+#include "Game/Gameplay/Level.h"
+#include "Game/Replay/StateHash.h"
+#include "Game/UI/UILevelTime.h"
+#include "PFramework/Runtime/Events/StaticBus.h"
+
+namespace Game {
+
+using PFramework::Runtime::StaticBus;
+
+namespace {
+
+// After the physics hook (order 100) and its contact callbacks, so a step's
+// finish or crash is known when the step is counted.
+constexpr int kStepHookOrder = 1000;
+// After input and scene loading, before the frame's physics steps.
+constexpr int kFrameHookOrder = 1000;
+
+}  // namespace
+
+RideSession::RideSession(RideSetup setup, std::unique_ptr<RideDriver> driver, bool record, float timeLimit)
+    : setup_(setup.Resolved()),
+      driver_(std::move(driver)),
+      record_(record),
+      stepLimit_(static_cast<uint64_t>(std::ceil(timeLimit / Engine::Time::fixedDeltaTime()))),
+      frameHook_(this, &RideSession::OnFrameStart),
+      stepHook_(this, &RideSession::OnStepEnd) {
+  recording_.level = setup_.level;
+  recording_.challenge = setup_.challenge;
+  recording_.checkpoint = setup_.checkpoint;
+  recording_.seed = setup_.seed;
+  Subscribe(true);
+  Engine::PlayerLoop::AddHook(Engine::LoopPhase::FrameStart, kFrameHookOrder, frameHook_);
+  Engine::PlayerLoop::AddHook(Engine::LoopPhase::FixedStep, kStepHookOrder, stepHook_);
+}
+
+RideSession::~RideSession() {
+  Engine::PlayerLoop::RemoveHook(Engine::LoopPhase::FrameStart, frameHook_);
+  Engine::PlayerLoop::RemoveHook(Engine::LoopPhase::FixedStep, stepHook_);
+  Subscribe(false);
+}
+
+void RideSession::Subscribe(bool add) {
+  if (add) {
+    StaticBus<EventLevelConstruct>::Subscribe(this, &RideSession::StaticBus_LevelConstruct);
+    StaticBus<EventControl>::Subscribe(this, &RideSession::StaticBus_Control);
+    StaticBus<EventGameStart>::Subscribe(this, &RideSession::StaticBus_GameStart);
+    StaticBus<EventGameEnd>::Subscribe(this, &RideSession::StaticBus_GameEnd);
+    StaticBus<EventPlayerFlip>::Subscribe(this, &RideSession::StaticBus_PlayerFlip);
+  } else {
+    StaticBus<EventLevelConstruct>::Unsubscribe(this, &RideSession::StaticBus_LevelConstruct);
+    StaticBus<EventControl>::Unsubscribe(this, &RideSession::StaticBus_Control);
+    StaticBus<EventGameStart>::Unsubscribe(this, &RideSession::StaticBus_GameStart);
+    StaticBus<EventGameEnd>::Unsubscribe(this, &RideSession::StaticBus_GameEnd);
+    StaticBus<EventPlayerFlip>::Unsubscribe(this, &RideSession::StaticBus_PlayerFlip);
+  }
+}
+
+void RideSession::StaticBus_LevelConstruct(const EventLevelConstruct* event) {
+  if (constructed_) return;  // a reload after the ride (replay, next level) is the player's
+  constructed_ = true;
+  level_ = event->Level();
+  player_ = event->PlayerTransform();
+  controls_.Attach();
+  if (driver_) driver_->Begin(controls_);
+}
+
+void RideSession::StaticBus_Control(const EventControl* event) {
+  inForce_ = {event->Accelerate() > 0.0f, event->Brake(), event->Left(), event->Right()};
+}
+
+void RideSession::StaticBus_GameEnd(const EventGameEnd* event) {
+  if (constructed_ && !ended() && !gameEnd_) gameEnd_ = event->IsWin();
+}
+
+void RideSession::OnFrameStart() {
+  if (constructed_ && !ended() && driver_) driver_->Frame(controls_);
+}
+
+void RideSession::OnStepEnd() {
+  if (!constructed_ || ended()) return;
+  if (record_) recording_.Append(inForce_);
+  ++steps_;
+  if (gameEnd_) {
+    Finish(*gameEnd_ ? RideOutcome::Finish : RideOutcome::Crash);
+  } else if (steps_ >= stepLimit_) {
+    Finish(RideOutcome::Timeout);
+  } else if (driver_) {
+    driver_->AfterStep(steps_ - 1, controls_);
+  }
+}
+
+void RideSession::Finish(RideOutcome outcome) {
+  RideResult r;
+  r.level = setup_.level;
+  r.challenge = setup_.challenge;
+  r.outcome = outcome;
+  // The level timer's own count is the scored time; without the on-screen
+  // layer, the physics time ridden stands in.
+  const UILevelTime* timer = Engine::GameObject::FindObjectOfType<UILevelTime>();
+  r.time = timer ? timer->Time() : static_cast<float>(steps_) * Engine::Time::fixedDeltaTime();
+  r.flips = flips_;
+  r.checkpoints = DataGame::LevelCheckpointIndex();
+  const Level* level = level_.get();
+  if (outcome == RideOutcome::Finish && level)
+    r.stars = GameEndHandler::StarsFor(r.time, level->TimeGet1Star(), level->TimeGet2Star(), level->TimeGet3Star());
+  r.steps = steps_;
+  StateHash hash;
+  hash.Add(steps_);
+  hash.Add(static_cast<uint64_t>(outcome));
+  hash.AddBodies(level ? level->gameObject() : nullptr);
+  hash.AddBodies(player_ ? player_->gameObject() : nullptr);
+  r.hash = hash.value();
+  recording_.outcome = outcome;
+  recording_.hash = r.hash;
+  result_ = r;
+}
+
+}  // namespace Game
