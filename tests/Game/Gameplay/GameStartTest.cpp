@@ -5,6 +5,8 @@
 #include "Game/Gameplay/GameMaster.h"
 #include "Game/Gameplay/GameStart.h"
 #include "GameplayFixture.h"
+#include "PFramework/Runtime/Audio/AudioScript.h"
+#include "PFramework/Runtime/Audio/BGMManager.h"
 #include "PFramework/Runtime/Audio/Haptics.h"
 #include "VantorSdk/Ads/VantorAdsSdk.h"
 #include "VantorSdk/RemoteConfig/RemoteConfig.h"
@@ -107,6 +109,26 @@ TEST_F(GameStartTest, TheGameMasterTiesVibrationAndRemoveAdsToThePlayerData) {
   EXPECT_TRUE(Vantor::VantorAdsSdk::s_isRemoveAds);
   DataGame::SetRemoveAds(false);
   EXPECT_FALSE(Vantor::VantorAdsSdk::s_isRemoveAds);
+}
+
+TEST_F(GameStartTest, TheGameMasterPlaysTheMenuTrackInTheMenuAndTheLevelsTrackInTheGame) {
+  using PFramework::Runtime::BGMManager;
+  GameObject::Create("GameMaster")->AddComponent<Game::GameMaster>();
+  host().Step();
+  struct Case {
+    int scene, level;
+    const char* track;
+  };
+  const Case cases[] = {{1, 0, "TrackMenu"}, {2, 0, "TrackGame1"}, {2, 3, "TrackGame2"}, {2, 4, "TrackGame1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.track);
+    DataGame::SetLevelIndex(c.level);
+    host().LoadScene(c.scene);
+    const PFramework::Runtime::AudioScript* playing = BGMManager::Current();
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->Config()->Clip()->assetName(), c.track);
+  }
+  BGMManager::SetMusic({});
 }
 
 }  // namespace

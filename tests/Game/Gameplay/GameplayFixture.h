@@ -1,7 +1,8 @@
 #pragma once
 // A headless engine over a temporary data folder and a small asset folder:
 // three empty scenes (start-up, menu, game), ten normal and twelve challenge
-// levels, a bike template, two backgrounds and the catalogues naming them.
+// levels, a bike template, two backgrounds, a menu and two game tracks, and
+// the catalogues naming them.
 // Levels L1 and C11 carry three checkpoints; L0 has none.
 #include <gtest/gtest.h>
 
@@ -61,7 +62,11 @@ class GameplayFixture : public ::testing::Test {
         "_skinRescues": [{"_prefab": "Bike", "_skin": "R"}], "_skinRescueLevelUnlock": [3],
         "_skinCoins": [{"_prefab": "Bike", "_skin": "K"}, {"_prefab": "Bike", "_skin": "K2"}]})");
     assets_.Write("PrefabFactory.asset.json", R"({"type": "PrefabFactory", "_backgrounds": ["BackA", "BackB"]})");
-    assets_.Write("AudioFactory.asset.json", R"({"type": "AudioFactory"})");
+    for (const char* track : {"TrackMenu", "TrackGame1", "TrackGame2"})
+      assets_.Write(std::string(track) + ".sound.json", R"({"kind": "effect", "duration": 0.1, "peak": 0.5,
+          "layers": [{"wave": "sine", "pitch": [440], "attack": 0.001, "decay": 0.05, "gain": 0.5}]})");
+    assets_.Write("AudioFactory.asset.json", R"({"type": "AudioFactory", "_bgmMenu": {"_clip": "TrackMenu", "_type": 1},
+        "_bgmGames": [{"_clip": "TrackGame1", "_type": 1}, {"_clip": "TrackGame2", "_type": 1}]})");
     host_ = std::make_unique<Engine::HeadlessHost>(Engine::HostOptions{assets_.root()});
     PFramework::Runtime::ScriptableObjectManager::Instance()->SetScriptableObjects({
         Engine::AssetDatabase::Load<Game::GameFactory>("GameFactory"),
