@@ -37,6 +37,18 @@ long ResidentKilobytes() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// What the hold button `button` (throttle, brake, lean left, lean right) tells
+// the controls when pressed or lifted.
+void Press(Game::ControlManager& controls, int button, bool down) {
+  Game::ControlPanel::Data data;
+  switch (button) {
+    case 0: down ? controls.CpAccelerate_OnPointerDown(data) : controls.CpAccelerate_OnPointerUp(data); break;
+    case 1: down ? controls.CpBrake_OnPointerDown(data) : controls.CpBrake_OnPointerUp(data); break;
+    case 2: down ? controls.CpRotateLeft_OnPointerDown(data) : controls.CpRotateLeft_OnPointerUp(data); break;
+    default: down ? controls.CpRotateRight_OnPointerDown(data) : controls.CpRotateRight_OnPointerUp(data); break;
+  }
+}
+
 // Presses and lifts each of the four hold buttons at random, each state held
 // for a tenth of a second to two seconds, through the handlers the buttons call.
 class RandomRider {
@@ -44,23 +56,13 @@ class RandomRider {
   explicit RandomRider(uint64_t seed) : rng_(seed) {}
 
   void Frame(Game::ControlManager* controls, float delta) {
-    using Data = Game::ControlPanel::Data;
-    using Handler = void (Game::ControlManager::*)(const Data&);
-    static constexpr Handler kDown[] = {&Game::ControlManager::CpAccelerate_OnPointerDown,
-                                        &Game::ControlManager::CpBrake_OnPointerDown,
-                                        &Game::ControlManager::CpRotateLeft_OnPointerDown,
-                                        &Game::ControlManager::CpRotateRight_OnPointerDown};
-    static constexpr Handler kUp[] = {
-        &Game::ControlManager::CpAccelerate_OnPointerUp, &Game::ControlManager::CpBrake_OnPointerUp,
-        &Game::ControlManager::CpRotateLeft_OnPointerUp, &Game::ControlManager::CpRotateRight_OnPointerUp};
-    for (size_t b = 0; b < 4; ++b) {
+    for (int b = 0; b < 4; ++b) {
       left_[b] -= delta;
       if (left_[b] > 0.0f) continue;
       // The throttle is held more often than not, so rides get somewhere.
       held_[b] = std::bernoulli_distribution(b == 0 ? 0.7 : 0.35)(rng_);
       left_[b] = std::uniform_real_distribution<float>(0.1f, 2.0f)(rng_);
-      Data data;
-      (controls->*(held_[b] ? kDown[b] : kUp[b]))(data);
+      Press(*controls, b, held_[b]);
     }
   }
   // About one tap a second at a random point of the screen, lifted a few
