@@ -1,12 +1,16 @@
 // Choosing what to play: the current-level fields are set before the game
 // scene loads, and time always runs again in the new scene.
+#include "Engine/UI/Button.h"
 #include "Game/Gameplay/GameHelper.h"
+#include "Game/Gameplay/MenuPlayButton.h"
+#include "Game/Gameplay/SplashNextScene.h"
 #include "Game/Gameplay/TimeManager.h"
 #include "GameplayFixture.h"
 
 namespace {
 
 using Game::DataGame;
+using Engine::GameObject;
 using Game::GameHelper;
 
 struct SceneFlow : gameplay::GameplayFixture {
@@ -105,6 +109,27 @@ TEST_F(SceneFlow, ChangingSceneWhilePausedRunsTimeAgain) {
   EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
   EXPECT_EQ(resumes, 1);
   Game::TimeManager::OnResume().Remove(onResume);
+}
+
+TEST_F(SceneFlow, TheSplashOpensTheMenuAfterItsWaitAndTheMenuButtonPlaysTheHighestUnlockedLevel) {
+  host().LoadScene(0);
+  Engine::Time::set_timeScale(0.0f);  // the wait runs on real time
+  GameObject::Create("Splash")->AddComponent<Game::SplashNextScene>();
+  host().StepSeconds(0.9f);
+  EXPECT_EQ(ActiveScene(), 0);
+  host().StepSeconds(0.2f);
+  StepThroughLoad();
+  EXPECT_EQ(ActiveScene(), 1);
+
+  Unlock(2);
+  DataGame::SetLevelIndex(0);
+  GameObject* play = GameObject::Create("Play");
+  auto* button = play->AddComponent<Engine::UI::Button>();
+  play->AddComponent<Game::MenuPlayButton>();
+  button->onClick().Invoke();
+  StepThroughLoad();
+  EXPECT_EQ(ActiveScene(), 2);
+  EXPECT_EQ(DataGame::LevelIndex(), 2);
 }
 
 }  // namespace
