@@ -8,6 +8,10 @@
 
 namespace PFramework::Runtime {
 
+namespace {
+constexpr float kStartMoment = 1e-4f;  // seconds: shorter than any authored step
+}
+
 Engine::TweenHandle AutoSequence::Tween() {
   if (!_built) InitTween();
   return _tween;
@@ -19,9 +23,13 @@ void AutoSequence::InitTween() {
   for (const auto& step : _steps)
     if (step) step->Construct(this, _sequence);
   _sequence.SetLoops(_loopTime, _loopType).SetAutoKill(_autoKill).SetUpdate(_updateType, _ignoreTimeScale);
-  // Ready at time 0: the steps that begin there show their start values.
+  // Ready at time 0: the steps that begin there show their start values. A
+  // sequence rewinds only the children that have started, and the build left
+  // each target at its end value, so start the first moment's children with a
+  // step just past 0 and come back.
   _sequence.Restart();
   _sequence.Pause();
+  _sequence.Goto(kStartMoment);
   _sequence.Goto(0.0f);
   if (_delay > 0.0f) {
     Engine::Sequence sequence = _sequence;

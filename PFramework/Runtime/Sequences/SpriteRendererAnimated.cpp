@@ -7,7 +7,8 @@
 namespace PFramework::Runtime {
 
 void SpriteRendererAnimated::Awake() {
-  _spriteRenderer = GetComponentInChildren<Engine::SpriteRenderer>();
+  // Children are not yet active while their parent wakes, so look at them all.
+  _spriteRenderer = GetComponentInChildren<Engine::SpriteRenderer>(true);
   Sequence();
 }
 

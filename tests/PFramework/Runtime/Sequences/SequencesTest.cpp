@@ -1,0 +1,188 @@
+// Designer timelines authored in templates, timed removal of pooled effects
+// and sprite flip-books, in the real headless host.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Assets/Instantiate.h"
+#include "Engine/Assets/Template.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Host/HeadlessHost.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/UI/Image.h"
+#include "PFramework/Runtime/Pools/PrefabPool.h"
+#include "PFramework/Runtime/Sequences/AutoDestructObject.h"
+#include "PFramework/Runtime/Sequences/AutoSequence.h"
+#include "PFramework/Runtime/Sequences/AutoStepCallback.h"
+#include "PFramework/Runtime/Sequences/AutoStepTransform.h"
+#include "PFramework/Runtime/Sequences/SpriteRendererAnimated.h"
+#include "PFramework/Runtime/Singletons/FrameworkTypes.h"
+
+using namespace PFramework::Runtime;
+using Engine::Json;
+
+namespace {
+
+class Sequences : public ::testing::Test {
+ protected:
+  void SetUp() override { RegisterFrameworkTypes(); }
+  void TearDown() override { Engine::Time::set_timeScale(1.0f); }
+
+  // An object at x = 10 carrying a timeline of `steps`, made from a template as designers author it.
+  Engine::GameObject* Timeline(Json steps, Json fields = Json::object()) {
+    Json sequence = {{"type", "AutoSequence"}, {"_steps", std::move(steps)}, {"_playOnAwake", true}};
+    sequence.update(fields);
+    Json root = {{"name", "Animated"},
+                 {"position", {10, 0, 0}},
+                 {"components", {{{"type", "RectTransform"}}, {{"type", "Image"}, {"color", "#FF0000"}}, sequence}}};
+    templates.push_back(std::make_unique<Engine::Template>(std::move(root), "test"));
+    return Engine::Instantiate(*templates.back());
+  }
+  static Json Move(float x, float duration, int joinType = 0) {
+    return {{"type", "AutoStepTransform"}, {"_type", 0}, {"_end", {x, 0, 0}}, {"_duration", duration}, {"_joinType", joinType}};
+  }
+  static float X(Engine::GameObject* go) { return go->transform()->localPosition().x; }
+
+  Engine::HeadlessHost host;
+  std::vector<std::unique_ptr<Engine::Template>> templates;
+};
+
+TEST_F(Sequences, RelativeStepsBuildOnEachOtherFromWhereTheObjectStood) {
+  Engine::GameObject* go = Timeline({Move(1, 1), Move(1, 1)});
+  EXPECT_FLOAT_EQ(X(go), 10.0f);  // built, rewound to its start, not yet played
+  host.StepSeconds(1.0f);
+  EXPECT_NEAR(X(go), 11.0f, 1e-3f);
+  host.StepSeconds(1.0f);
+  EXPECT_NEAR(X(go), 12.0f, 1e-3f);
+  host.StepSeconds(1.0f);
+  EXPECT_NEAR(X(go), 12.0f, 1e-3f);  // no loops: it stays at the end
+}
+
+TEST_F(Sequences, ATimelineStandsAtItsStartOnceBuilt) {
+  Engine::GameObject* go = Timeline({{{"type", "AutoStepCallback"}}, Move(3, 1)}, {{"_playOnAwake", false}});
+  auto* sequence = go->GetComponent<AutoSequence>();
+  int calls = 0;
+  dynamic_cast<AutoStepCallback*>(sequence->Steps()[0].get())->Event().Add([&] { ++calls; });
+  sequence->Tween();              // built on first read, paused at 0
+  EXPECT_FLOAT_EQ(X(go), 10.0f);  // not at the +3 the build passed through
+  EXPECT_EQ(calls, 0);            // and nothing at its first moment has run yet
+  host.StepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(X(go), 10.0f);
+  sequence->Tween().Play();
+  host.StepSeconds(0.5f);
+  EXPECT_NEAR(X(go), 11.5f, 1e-3f);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Sequences, AnInstantStepHappensAfterWhatCameBeforeWhateverItsJoin) {
+  // One more unit with no duration, authored to join the move: it still waits for the move to end.
+  Engine::GameObject* go = Timeline({Move(2, 1), Move(1, 0, 1)});
+  host.StepSeconds(0.5f);
+  EXPECT_NEAR(X(go), 11.0f, 1e-3f);
+  host.StepSeconds(0.55f);
+  EXPECT_NEAR(X(go), 13.0f, 1e-3f);
+}
+
+TEST_F(Sequences, ADelayedTimelineHoldsStillForItsDelayEvenWhilePausedWhenUnscaled) {
+  Engine::Time::set_timeScale(0.0f);
+  Engine::GameObject* go = Timeline({Move(1, 0.5f)}, {{"_delay", 0.5}, {"_ignoreTimeScale", true}});
+  host.StepSeconds(0.45f);
+  EXPECT_FLOAT_EQ(X(go), 10.0f);
+  host.StepSeconds(0.3f);
+  EXPECT_GT(X(go), 10.2f);
+  host.StepSeconds(0.5f);
+  EXPECT_NEAR(X(go), 11.0f, 1e-3f);
+}
+
+TEST_F(Sequences, ColourAndCallbackStepsAndLoops) {
+  int calls = 0;
+  Json colour = {{"type", "AutoStepGraphicColor"}, {"_color", "#0000FF"}, {"_duration", 1}};
+  Engine::GameObject* go = Timeline({colour, {{"type", "AutoStepCallback"}}}, {{"_loopTime", 2}});
+  auto* sequence = go->GetComponent<AutoSequence>();
+  auto* callback = dynamic_cast<AutoStepCallback*>(sequence->Steps()[1].get());
+  ASSERT_NE(callback, nullptr);
+  callback->Event().Add([&] { ++calls; });
+  auto* image = go->GetComponent<Engine::UI::Image>();
+  host.StepSeconds(0.5f);
+  EXPECT_NEAR(image->color().r, 0.5f, 0.05f);  // from the colour it had when the timeline was built
+  EXPECT_NEAR(image->color().b, 0.5f, 0.05f);
+  host.StepSeconds(0.55f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_GT(image->color().r, 0.85f);  // the second round starts again from red
+  host.StepSeconds(1.0f);
+  EXPECT_EQ(calls, 2);
+  EXPECT_NEAR(image->color().b, 1.0f, 1e-3f);
+}
+
+TEST_F(Sequences, DurationBySpeedTurnsASpeedIntoTheTimeTheMoveTakes) {
+  AutoStepTransform move;
+  Json fields = {{"_type", 0}, {"_end", {3, 4, 0}}, {"_duration", 2}};  // 5 units at 2 units a second
+  Engine::FieldVisitor reading = Engine::FieldVisitor::Reading(fields);
+  move.Fields(reading);
+  move.DurationBySpeed();
+  EXPECT_FLOAT_EQ(move.Duration(), 2.5f);
+  AutoStepTransform scale;
+  Json scaleFields = {{"_type", 2}, {"_end", {3, 4, 0}}, {"_duration", 2}};
+  Engine::FieldVisitor scaleReading = Engine::FieldVisitor::Reading(scaleFields);
+  scale.Fields(scaleReading);
+  scale.DurationBySpeed();
+  EXPECT_FLOAT_EQ(scale.Duration(), 2.0f);  // only positions have a displacement
+}
+
+TEST_F(Sequences, APooledEffectHidesItselfAgainEachTimeItIsHandedOut) {
+  Engine::Template effect(Json{{"name", "Spark"},
+                               {"components", {{{"type", "AutoDestructObject"}, {"_delay", 0.5}, {"_deactiveOnly", true}}}}},
+                          "test");
+  PrefabPool pool(&effect);
+  int removals = 0;
+  for (int round = 1; round <= 3; ++round) {
+    Engine::GameObject* spark = pool.Get();
+    if (round == 1) spark->GetComponent<AutoDestructObject>()->OnDestruct().Add([&] { ++removals; });
+    EXPECT_TRUE(spark->activeSelf()) << round;
+    host.StepSeconds(0.4f);
+    EXPECT_TRUE(spark->activeSelf()) << round;
+    host.StepSeconds(0.2f);
+    EXPECT_FALSE(spark->activeSelf()) << round;
+    EXPECT_EQ(removals, round);
+    EXPECT_TRUE(spark);  // hidden, not destroyed: the pool hands the same one out again
+    pool.Release(spark);
+  }
+}
+
+TEST_F(Sequences, AFlipBookShowsEachFrameInTurnAndStartsOverWhenShownAgain) {
+  std::vector<std::string> frames;
+  for (const char* name : {"FlipA", "FlipB", "FlipC"}) {
+    Engine::VectorShape s;
+    s.type = "rect";
+    s.size = {1, 1};
+    Engine::AssetDatabase::Add(Engine::Sprite::FromShapes(name, {s}, {1, 1}, {0.5f, 0.5f}, 8.0f));
+    frames.push_back(name);
+  }
+  Engine::Template book(Json{{"name", "Book"},
+                             {"components", {{{"type", "SpriteRendererAnimated"}, {"_sprFrames", frames}, {"_fps", 10}}}},
+                             {"children", {{{"name", "Art"}, {"components", {{{"type", "SpriteRenderer"}}}}}}}},
+                        "test");
+  Engine::GameObject* go = Engine::Instantiate(book);
+  auto* art = go->transform()->Find("Art")->GetComponent<Engine::SpriteRenderer>();
+  auto shown = [&] { return art->sprite() ? art->sprite()->assetName() : std::string(); };
+  host.Step();
+  EXPECT_EQ(shown(), "FlipA");
+  host.StepSeconds(0.1f);
+  EXPECT_EQ(shown(), "FlipB");
+  host.StepSeconds(0.1f);
+  EXPECT_EQ(shown(), "FlipC");
+  host.StepSeconds(0.1f);
+  EXPECT_EQ(shown(), "FlipA");  // loops
+  host.StepSeconds(0.1f);
+  go->SetActive(false);
+  go->SetActive(true);
+  host.Step();
+  EXPECT_EQ(shown(), "FlipA");
+}
+
+}  // namespace
