@@ -16,6 +16,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/PolygonRenderer.h"
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/Screenshot.h"
 #include "Game/Moto/Moto.h"
@@ -43,7 +44,13 @@ class LevelObjectWorld : public ::testing::Test {
   // A bike standing at `at` (its wheels on ground whose top is at y = at.y - 0.42).
   Game::Moto* Bike(Engine::Vector3 at = {0, 0, 0}) { return world_.Bike("MotoClassic", at)->GetComponent<Game::Moto>(); }
   Game::MotoWheel* Wheel() const { return world_.Find<Game::MotoWheel>("WheelRear"); }
-  Engine::GameObject* Ground(float top = -0.42f) { return world_.Ground(top); }
+  // Drawn, so that frames kept for a look show it.
+  Engine::GameObject* Ground(float top = -0.42f, float x0 = -100.0f, float x1 = 400.0f) {
+    Engine::GameObject* g = world_.Ground(top, "Ground", x0, x1);
+    float hw = (x1 - x0) / 2;
+    g->AddComponent<Engine::PolygonRenderer>()->set_points({{-hw, -1}, {hw, -1}, {hw, 1}, {-hw, 1}});
+    return g;
+  }
 
   void Seconds(float s) { world_.host().StepSeconds(s); }
   void Ride(float seconds, float throttle = 1.0f) { world_.Ride({false, false, throttle, false}, seconds); }

@@ -23,5 +23,27 @@ TEST_F(Showcase, Hazards) {
   Shot("hazards-2", {9, 2.5f}, 6.0f);
 }
 
+TEST_F(Showcase, PlatformsAndWater) {
+  Ground(-0.42f, -100.0f, 8.5f);
+  Ground(-0.42f, 11.5f, 14.0f);
+  Ground(-3.5f, 14.0f, 30.0f);
+  Ground(-0.42f, 30.0f, 100.0f);
+  Bike({-2, 0, 0});
+  Place("PlankIce", {3, -0.1f, 0});
+  Place("PlankWood", {10, -0.42f, 0});
+  Place("Water", {22, -0.8f, 0});
+  Place("BoxOnWater", {19, 0, 0});
+  Place("RaftOnWater", {24, 0, 0});
+  Place("Swing", {33, -0.42f, 0});
+  Seconds(1.0f);
+  Shot("platforms-0", {16, 1.5f}, 7.0f);
+  Ride(1.2f);
+  Shot("platforms-1", {16, 1.5f}, 7.0f);
+  Ride(1.5f);
+  Shot("platforms-2", {16, 1.5f}, 7.0f);
+  Ride(1.5f);
+  Shot("platforms-3", {22, 1.5f}, 7.0f);
+}
+
 }  // namespace
 }  // namespace levelobjects
