@@ -18,7 +18,8 @@ using PointerEvent = Game::ControlPanel::Data;
 using PFramework::Runtime::StaticBus;
 using namespace Game;
 
-// A HUD with the four buttons wired into the manager, as the game scene has it.
+// A HUD with the four buttons wired into the manager, as the game scene has it,
+// alone in an empty scene.
 struct Controls : ::testing::Test {
   Engine::HeadlessHost host;
   test::BusRecorder bus;
@@ -28,7 +29,6 @@ struct Controls : ::testing::Test {
 
   void SetUp() override {
     RegisterGameTypes();
-    ASSERT_TRUE(host.LoadScene(2));
     auto button = [](const char* name) { return Json{{"name", name}, {"components", {{{"type", "ControlPanel"}}}}}; };
     Json node = {{"name", "Hud"},
                  {"components",

@@ -43,26 +43,28 @@ class Probe : public Engine::Behaviour, public IMotoCollidable {
   Moto* last = nullptr;
 };
 
+// A static box at (x, y) of size (w, h), tagged, optionally a trigger.
+Engine::GameObject* Box(Engine::Vector2 centre, Engine::Vector2 size, const char* tag, bool trigger = false) {
+  Engine::GameObject* g = Engine::GameObject::Create("Box");
+  g->set_tag(tag);
+  g->transform()->set_position({centre.x, centre.y, 0});
+  auto* box = g->AddComponent<Engine::BoxCollider2D>();
+  box->set_size(size);
+  box->set_isTrigger(trigger);
+  return g;
+}
+
 struct Crash : ::testing::Test {
   test::RideWorld world;
   test::BusRecorder bus;
   CountingFeedback feedback;
   void SetUp() override { MotoFeedback::Install(&feedback); }
   void TearDown() override { MotoFeedback::Install(nullptr); }
-
-  // A static box at (x, y) of size (w, h), tagged, optionally a trigger.
-  Engine::GameObject* Box(Engine::Vector2 centre, Engine::Vector2 size, const char* tag, bool trigger = false) {
-    Engine::GameObject* g = Engine::GameObject::Create("Box");
-    g->set_tag(tag);
-    g->transform()->set_position({centre.x, centre.y, 0});
-    auto* box = g->AddComponent<Engine::BoxCollider2D>();
-    box->set_size(size);
-    box->set_isTrigger(trigger);
-    return g;
-  }
 };
 
-TEST_F(Crash, WhatKillsTheRider) {
+// Table tests make one world per case, so no fixture world lives alongside
+// (a second engine host reloads the assets under the first one's catalogues).
+TEST(CrashCases, WhatKillsTheRider) {
   struct Case {
     const char* name;
     const char* groundTag;

@@ -97,7 +97,8 @@ TEST_F(Drive, RearWheelSurfaceFollowsTheBrake) {
   EXPECT_EQ(rear()->sharedMaterial(), normal);
 }
 
-TEST_F(Drive, LeftWinsOverRightAndLeansHarderInTheAir) {
+// One world per case, and no fixture world beside them.
+TEST(DriveCases, LeftWinsOverRightAndLeansHarderInTheAir) {
   struct Case {
     const char* name;
     Held held;
@@ -133,6 +134,22 @@ TEST_F(Drive, ThrottleAndLeftOnTheGroundLeanTheRiderBackTwiceAsFast) {
   const int steps = Steps({.left = true, .accelerate = 1.0f});
   // 4 per second of lean speed, authored in the skin.
   EXPECT_NEAR(sim->WeightValue(), -2.0f * 4.0f * Engine::Time::fixedDeltaTime() * steps, 0.09f);
+}
+
+TEST_F(Drive, TheAnimatedRiderStaysInTheSeatWhileTheBikeMoves) {
+  OnGround();
+  Engine::Transform* bike = world.moto()->transform();
+  auto seat = [&](const char* limb) {
+    return bike->InverseTransformPoint(world.Part(limb)->transform()->position());
+  };
+  const Engine::Vector3 torso = seat("Rider/Torso"), head = seat("Rider/Torso/Head"), leg = seat("Rider/Thigh/Leg");
+  world.Ride({.accelerate = 1.0f}, 2.0f);
+  ASSERT_GT(world.Body()->position().x, 3.0f);
+  EXPECT_LT((seat("Rider/Torso") - torso).magnitude(), 0.05f);
+  EXPECT_LT((seat("Rider/Torso/Head") - head).magnitude(), 0.3f) << "the head only turns with the lean";
+  EXPECT_LT((seat("Rider/Thigh/Leg") - leg).magnitude(), 0.3f);
+  EXPECT_NEAR(world.Part("Rider/Torso")->position().x, world.Part("Rider/Torso")->transform()->position().x, 0.3f)
+      << "the limb bodies follow, so a crash starts the ragdoll where the rider sits";
 }
 
 TEST_F(Drive, RiderWeightRules) {

@@ -44,7 +44,8 @@ TEST_F(RideFeel, TopSpeedAndStoppingDistanceOnFlatGround) {
   EXPECT_EQ(bus.crashes, 0) << "a full stop from top speed keeps the rider on";
 }
 
-TEST_F(RideFeel, HeldLeanTurnsTheBikeOverInTheAirInAboutASecond) {
+// Cases below make one world each, with no fixture world beside them.
+TEST(RideFeelCases, HeldLeanTurnsTheBikeOverInTheAirInAboutASecond) {
   for (bool left : {true, false}) {
     SCOPED_TRACE(left ? "left" : "right");
     test::RideWorld w;
@@ -64,7 +65,7 @@ TEST_F(RideFeel, HeldLeanTurnsTheBikeOverInTheAirInAboutASecond) {
   }
 }
 
-TEST_F(RideFeel, ClimbsAModerateSlope) {
+TEST(RideFeelCases, ClimbsAModerateSlope) {
   struct Case {
     float degrees;
     bool climbs;
@@ -84,7 +85,7 @@ TEST_F(RideFeel, ClimbsAModerateSlope) {
   }
 }
 
-TEST_F(RideFeel, LandingOnTheHeadCrashesLandingOnTheWheelsDoesNot) {
+TEST(RideFeelCases, LandingOnTheHeadCrashesLandingOnTheWheelsDoesNot) {
   struct Case {
     const char* name;
     float tilt;

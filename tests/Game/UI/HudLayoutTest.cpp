@@ -26,6 +26,7 @@
 #include "Game/UI/UIGame.h"
 #include "Game/UI/UIRidingButtons.h"
 #include "PFramework/Runtime/Events/StaticBus.h"
+#include "PFramework/Runtime/Popups/PopupBehaviour.h"
 
 namespace {
 
@@ -128,6 +129,10 @@ TEST_P(HudLayout, EachScreenOfARunDraws) {
   host->StepSeconds(0.6f);
   Shot("pause");
   EXPECT_EQ(Time::timeScale(), 0.0f);
+  PFramework::Runtime::PopupBehaviour* pause = PFramework::Runtime::PopupBehaviour::PopupStack().back().get();
+  pause->transform()->Find("Card/Resume")->GetComponent<UI::Button>()->onClick().Invoke();
+  host->StepSeconds(0.4f);
+  EXPECT_EQ(Time::timeScale(), 1.0f) << "resumed";
 
   GameObject::FindObjectOfType<Game::MotoCollision>()->Crash();
   host->StepSeconds(1.0f);

@@ -212,7 +212,7 @@ TEST_F(Tutorial, ThrottleFirstThenTheSpinLessonPausesUntilTheFirstLean) {
   EXPECT_EQ(Object("Gameplay/Controls/Cover")->transform()->GetSiblingIndex() + 1,
             Object("Gameplay/Controls/LeanLeft")->transform()->GetSiblingIndex())
       << "the lean button is drawn right above the cover";
-  EXPECT_EQ(Find<Engine::UI::Text>("Gameplay/Controls/TutorialText/Text")->text(), "HOLD TO SPIN");
+  EXPECT_EQ(Find<Engine::UI::Text>("Gameplay/Controls/HintRotate/TutorialText/Text")->text(), "HOLD TO SPIN");
 
   buttons->Release("Throttle");
   ASSERT_TRUE(buttons->Press("LeanLeft"));
@@ -252,7 +252,7 @@ TEST_F(Tutorial, OtherLevelsShowEveryButtonAndNoLesson) {
                             "Gameplay/Controls/LeanRight"})
     EXPECT_TRUE(Shown(shown)) << shown;
   EXPECT_FALSE(Shown("Gameplay/Controls/Cover"));
-  EXPECT_EQ(Find<Engine::UI::Text>("Gameplay/TopBar/Level/Text")->text(), "Level 3");
+  EXPECT_EQ(Find<Engine::UI::Text>("Gameplay/TopBar/LevelPanel/Level")->text(), "Level 3");
 }
 
 struct HoldButtons : HudFixture {
