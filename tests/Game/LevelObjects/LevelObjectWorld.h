@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/Instantiate.h"
@@ -34,6 +35,11 @@ class LevelObjectWorld : public ::testing::Test {
 
   Engine::GameObject* Place(const std::string& name, Engine::Vector3 at = {}) {
     return Engine::Instantiate(*Engine::AssetDatabase::Load<Engine::Template>(name), at, Engine::Quaternion{});
+  }
+  // A small tree written out in the template format (it may nest shipped templates).
+  Engine::GameObject* Build(const char* json) {
+    fixtures_.push_back(std::make_unique<Engine::Template>(Engine::Json::parse(json), "fixture"));
+    return Engine::Instantiate(*fixtures_.back());
   }
   template <class T>
   static T* In(Engine::GameObject* root, const char* path = "") {
@@ -76,6 +82,7 @@ class LevelObjectWorld : public ::testing::Test {
   test::RideWorld world_;
 
  private:
+  std::vector<std::unique_ptr<Engine::Template>> fixtures_;
   std::unique_ptr<Engine::RenderDevice> device_;
   Engine::Camera* camera_ = nullptr;
 };

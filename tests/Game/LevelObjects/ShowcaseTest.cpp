@@ -45,5 +45,27 @@ TEST_F(Showcase, PlatformsAndWater) {
   Shot("platforms-3", {22, 1.5f}, 7.0f);
 }
 
+TEST_F(Showcase, MoversSwitchesAndPickups) {
+  Ground(-0.42f, -100.0f, 30.0f);
+  Ground(-0.42f, 34.0f, 100.0f);
+  Bike({-3, 0, 0});
+  Place("ItemRocket", {1, 0.6f, 0});
+  Place("PlatformLift", {5, -0.42f, 0});
+  Place("SwitchButton", {9, -0.42f, 0});
+  Place("PlatformShuttle", {12, 3, 0});
+  Place("RisingRamp", {24, -0.42f, 0});
+  Place("Drawbridge", {34, -0.42f, 0});
+  Place("SplinePlatform", {14, -0.42f, 0});
+  Place("ItemCollectable", {3, 1.5f, 0});
+  Seconds(0.5f);
+  Shot("movers-0", {14, 3}, 8.0f);
+  Ride(0.5f);
+  Shot("movers-1", {4, 1}, 4.0f);
+  Ride(2.0f);
+  Shot("movers-2", {14, 3}, 8.0f);
+  Ride(2.0f);
+  Shot("movers-3", {26, 3}, 8.0f);
+}
+
 }  // namespace
 }  // namespace levelobjects
