@@ -5,18 +5,22 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Application.h"
-#include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Screen.h"
-#include "Game/Data/DataGame.h"
 #include "Game/Gameplay/GameHelper.h"
-#include "Game/Moto/ControlManager.h"
+#include "Game/Replay/Autopilot.h"
+#include "Game/Replay/RideControls.h"
+#include "Game/Replay/RideResult.h"
+#include "Game/Replay/RideSession.h"
+#include "Game/Replay/RideSetup.h"
 #include "Game/Types/GameTypes.h"
 
 namespace {
@@ -25,6 +29,7 @@ constexpr int kMenuScene = Game::GameHelper::kMenuScene;
 constexpr int kGameScene = Game::GameHelper::kGameScene;
 constexpr float kFrameDelta = 1.0f / 60.0f;
 constexpr double kSampleEvery = 60.0;  // simulated seconds between memory samples
+constexpr float kAfterRide = 4.0f;     // seconds of the end panels, tapped at, after each ride
 // Memory counts as flat when, after the first tenth of the run, it grows by
 // less than this share or these kilobytes, whichever is more.
 constexpr double kFlatShare = 0.02;
@@ -37,71 +42,68 @@ long ResidentKilobytes() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
-// What the hold button `button` (throttle, brake, lean left, lean right) tells
-// the controls when pressed or lifted.
-void Press(Game::ControlManager& controls, int button, bool down) {
-  Game::ControlPanel::Data data;
-  switch (button) {
-    case 0: down ? controls.CpAccelerate_OnPointerDown(data) : controls.CpAccelerate_OnPointerUp(data); break;
-    case 1: down ? controls.CpBrake_OnPointerDown(data) : controls.CpBrake_OnPointerUp(data); break;
-    case 2: down ? controls.CpRotateLeft_OnPointerDown(data) : controls.CpRotateLeft_OnPointerUp(data); break;
-    default: down ? controls.CpRotateRight_OnPointerDown(data) : controls.CpRotateRight_OnPointerUp(data); break;
-  }
-}
-
-// Presses and lifts each of the four hold buttons at random, each state held
-// for a tenth of a second to two seconds, through the handlers the buttons call.
-class RandomRider {
+// The autopilot rides, and now and then a careless thumb presses or lifts a
+// random button against its will for a moment.
+class CarelessPilot final : public Game::RideDriver {
  public:
-  explicit RandomRider(uint64_t seed) : rng_(seed) {}
+  CarelessPilot(uint64_t seed, std::mt19937_64& rng) : pilot_(seed), rng_(rng) {}
 
-  void Frame(Game::ControlManager* controls, float delta) {
-    for (int b = 0; b < 4; ++b) {
-      left_[b] -= delta;
-      if (left_[b] > 0.0f) continue;
-      // The throttle is held more often than not, so rides get somewhere.
-      held_[b] = std::bernoulli_distribution(b == 0 ? 0.7 : 0.35)(rng_);
-      left_[b] = std::uniform_real_distribution<float>(0.1f, 2.0f)(rng_);
-      Press(*controls, b, held_[b]);
+  void Begin(Game::RideControls& controls) override { pilot_.Begin(controls); }
+  void Frame(Game::RideControls& controls) override {
+    pilot_.Frame(controls);
+    if (slipLeft_ <= 0.0f && std::bernoulli_distribution(kFrameDelta / 2.0f)(rng_)) {
+      slipBits_ = static_cast<uint8_t>(1u << std::uniform_int_distribution<int>(0, 3)(rng_));
+      slipLeft_ = std::uniform_real_distribution<float>(0.1f, 1.0f)(rng_);
     }
+    if (slipLeft_ <= 0.0f) return;
+    slipLeft_ -= kFrameDelta;
+    controls.Hold(Game::ControlSnapshot::FromBits(controls.Held().Bits() ^ slipBits_));
   }
-  // About one tap a second at a random point of the screen, lifted a few
-  // frames later: whatever the overlay shows there gets pressed.
-  void Tap(float delta) {
-    if (tapLeft_ > 0.0f) {
-      tapLeft_ -= delta;
-      if (tapLeft_ <= 0.0f) Engine::Input::InjectPointerUp(kTapPointer, tapAt_);
+  void AfterStep(uint64_t step, Game::RideControls& controls) override { pilot_.AfterStep(step, controls); }
+
+ private:
+  Game::Autopilot pilot_;
+  std::mt19937_64& rng_;
+  uint8_t slipBits_ = 0;
+  float slipLeft_ = 0.0f;
+};
+
+// About one tap a second at a random point of the screen, lifted a few
+// frames later: whatever the overlay shows there gets pressed.
+class RandomTaps {
+ public:
+  explicit RandomTaps(std::mt19937_64& rng) : rng_(rng) {}
+
+  void Frame() {
+    if (downLeft_ > 0.0f) {
+      downLeft_ -= kFrameDelta;
+      if (downLeft_ <= 0.0f) Engine::Input::InjectPointerUp(kPointer, at_);
       return;
     }
-    if (!std::bernoulli_distribution(delta)(rng_)) return;
-    tapAt_ = {std::uniform_real_distribution<float>(0.0f, static_cast<float>(Engine::Screen::width()))(rng_),
-              std::uniform_real_distribution<float>(0.0f, static_cast<float>(Engine::Screen::height()))(rng_)};
-    tapLeft_ = std::uniform_real_distribution<float>(0.02f, 0.3f)(rng_);
-    Engine::Input::InjectPointerDown(kTapPointer, tapAt_);
-  }
-  float RideLength() { return std::uniform_real_distribution<float>(20.0f, 90.0f)(rng_); }
-  // A random level of the normal list or the challenge list.
-  std::pair<int, bool> Level() {
-    const int normal = Game::GameHelper::LevelCount(), challenge = Game::GameHelper::LevelChallengeCount();
-    const int pick = std::uniform_int_distribution<int>(0, std::max(0, normal + challenge - 1))(rng_);
-    return pick < normal ? std::pair{pick, false} : std::pair{pick - normal, true};
+    if (!std::bernoulli_distribution(kFrameDelta)(rng_)) return;
+    at_ = {std::uniform_real_distribution<float>(0.0f, static_cast<float>(Engine::Screen::width()))(rng_),
+           std::uniform_real_distribution<float>(0.0f, static_cast<float>(Engine::Screen::height()))(rng_)};
+    downLeft_ = std::uniform_real_distribution<float>(0.02f, 0.3f)(rng_);
+    Engine::Input::InjectPointerDown(kPointer, at_);
   }
 
  private:
-  static constexpr int kTapPointer = 9;  // apart from the fingers on the hold buttons
+  static constexpr int kPointer = 9;  // apart from the fingers on the hold buttons
 
-  std::mt19937_64 rng_;
-  bool held_[4] = {};
-  float left_[4] = {};
-  float tapLeft_ = 0.0f;
-  Engine::Vector2 tapAt_;
+  std::mt19937_64& rng_;
+  float downLeft_ = 0.0f;
+  Engine::Vector2 at_;
 };
 
-// The riding controls of the scene; a game scene without its riding overlay
-// gets a bare ControlManager, the part that turns presses into the bike's input.
-Game::ControlManager* Controls() {
-  auto* controls = Engine::GameObject::FindObjectOfType<Game::ControlManager>();
-  return controls ? controls : Engine::GameObject::Create("Controls")->AddComponent<Game::ControlManager>();
+// A random level of the normal list or the challenge list.
+Game::RideSetup RandomSetup(std::mt19937_64& rng) {
+  const int normal = Game::GameHelper::LevelCount(), challenge = Game::GameHelper::LevelChallengeCount();
+  const int pick = std::uniform_int_distribution<int>(0, std::max(0, normal + challenge - 1))(rng);
+  Game::RideSetup setup;
+  setup.challenge = pick >= normal;
+  setup.level = setup.challenge ? pick - normal : pick;
+  setup.seed = rng();
+  return setup;
 }
 
 bool InGameScene() {
@@ -114,10 +116,11 @@ bool InGameScene() {
 int RunSoak(const Options& options) {
   Engine::HeadlessHost host({options.assets, options.seed, kFrameDelta});
   Game::RegisterGameTypes();
-  RandomRider rider(options.seed);
+  std::mt19937_64 rng(options.seed);
+  RandomTaps taps(rng);
   const double total = *options.soak;
   double simulated = 0.0, nextSample = 0.0;
-  int rides = 0;
+  int rides = 0, finishes = 0;
   std::vector<std::pair<double, long>> samples;
   auto sample = [&] {
     samples.emplace_back(simulated, ResidentKilobytes());
@@ -126,34 +129,39 @@ int RunSoak(const Options& options) {
     std::fflush(stdout);
     nextSample += kSampleEvery;
   };
+  auto frame = [&] {
+    taps.Frame();
+    host.Step();
+    simulated += kFrameDelta;
+    if (simulated >= nextSample) sample();
+  };
+  auto running = [&] { return simulated < total && !Engine::Application::quitRequested(); };
+
   // The menu first, as a player starts: its scene opens the catalogues the
   // level choice reads.
   if (!host.LoadScene(kMenuScene)) {
     std::fprintf(stderr, "soak: the menu scene does not load\n");
     return 1;
   }
-  while (simulated < total && !Engine::Application::quitRequested()) {
-    // The fields a fresh attempt sets (GameHelper::LoadGame), then the scene
-    // itself, without the transition's cover.
-    const auto [level, challenge] = rider.Level();
-    Game::DataGame::SetLevelIndex(level);
-    Game::DataGame::SetLevelChallenge(challenge);
-    Game::DataGame::SetLevelCheckpointIndex(0);
-    Game::DataGame::SetLevelReviveCount(0);
+  while (running()) {
+    const Game::RideSetup setup = RandomSetup(rng);
+    const float length = std::uniform_real_distribution<float>(20.0f, 120.0f)(rng);
+    Game::RideSession session(setup, std::make_unique<CarelessPilot>(setup.seed, rng), false, length);
+    setup.Apply();
     if (!host.LoadScene(kGameScene)) {
-      std::fprintf(stderr, "soak: the game scene does not load\n");
+      std::fprintf(stderr, "soak: the game scene does not load (level %d%s)\n", setup.level,
+                   setup.challenge ? ", challenge" : "");
       return 1;
     }
     ++rides;
-    const double rideEnd = std::min(total, simulated + rider.RideLength());
-    while (simulated < rideEnd && InGameScene() && !Engine::Application::quitRequested()) {
-      // Found afresh each frame: a tap on the overlay may have reloaded the scene.
-      rider.Frame(Controls(), kFrameDelta);
-      rider.Tap(kFrameDelta);
-      host.Step();
-      simulated += kFrameDelta;
-      if (simulated >= nextSample) sample();
-    }
+    // A tap on the pause button stops the physics clock the session counts
+    // by, so the ride also ends by simulated time.
+    const double rideEnd = simulated + length + kAfterRide;
+    while (running() && simulated < rideEnd && InGameScene() && !session.ended()) frame();
+    if (session.result() && session.result()->outcome == Game::RideOutcome::Finish) ++finishes;
+    // The end of the run: result, revive or the way back to the menu.
+    const double panelsEnd = simulated + kAfterRide;
+    while (running() && simulated < panelsEnd) frame();
   }
   sample();
 
@@ -164,8 +172,8 @@ int RunSoak(const Options& options) {
   const long from = settled->second, to = samples.back().second;
   const long growth = to - from;
   const bool flat = growth < std::max(kFlatKilobytes, static_cast<long>(static_cast<double>(from) * kFlatShare));
-  std::printf("soak: %.0f s simulated in %d rides, no crash; resident %.1f -> %.1f MiB after %.0f s (%+.1f MiB): %s\n",
-              simulated, rides, static_cast<double>(from) / 1024.0, static_cast<double>(to) / 1024.0, settled->first,
+  std::printf("soak: %.0f s simulated in %d rides (%d finished), no crash; resident %.1f -> %.1f MiB after %.0f s (%+.1f MiB): %s\n",
+              simulated, rides, finishes, static_cast<double>(from) / 1024.0, static_cast<double>(to) / 1024.0, settled->first,
               static_cast<double>(growth) / 1024.0, flat ? "flat" : "GROWS");
   return flat ? 0 : 3;
 }

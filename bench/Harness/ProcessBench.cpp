@@ -2,6 +2,10 @@
 // and the peak memory of a headless ride.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <string>
+
+#include "Engine/Assets/AssetDatabase.h"
 #include "bench/Harness/ChildRun.h"
 
 namespace {
@@ -20,12 +24,13 @@ void BM_ColdStartToMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartToMenu)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15);
 
-// One minute of game time in the game scene, ridden as the headless game
-// rides it; the figure is the child's peak resident set.
+// The reference level's replay ridden headless to its end, as the game's
+// --replay rides it; the figure is the child's peak resident set.
 void BM_PeakMemoryOfRide(benchmark::State& state) {
+  const std::string replay = (Engine::AssetDatabase::DefaultRoot() / "replays/Level00.replay").string();
   long peak = 0;
   for (auto _ : state) {
-    bench::ChildResult r = bench::RunGame({"--scene", "2", "--frames", "3600"});
+    bench::ChildResult r = bench::RunGame({"--replay", replay});
     if (!r.ok) {
       state.SkipWithError(r.error.c_str());
       return;

@@ -1,11 +1,8 @@
 // Figures of a ride in the game scene, in-process on the headless host:
-// reload time, engine and game cost per physics step against stepping the
-// same Box2D world alone, and heap allocations per frame.
-//
-// The ride holds the throttle through the handlers the hold buttons call; a
-// game scene without its riding overlay gets a bare ControlManager, the part
-// that turns those presses into the bike's input. Seam: when the reference
-// level's replay lands, ride that instead, so every run steps the same inputs
+// reload time, engine and game cost per physics step against Box2D's own
+// step time, simulated seconds per wall second, and heap allocations per
+// frame. Every ride is the reference level's recorded replay, played back
+// through the hold buttons' handlers, so each run steps the same inputs
 // through the same level.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -14,70 +11,92 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 
-#include "Engine/Core/GameObject.h"
+#include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Physics2D/PhysicsWorld.h"
 #include "Engine/Platform/DataFolder.h"
-#include "Engine/UI/EventHandlers.h"
-#include "Game/Moto/ControlManager.h"
+#include "Game/Gameplay/GameHelper.h"
 #include "Game/Moto/Moto.h"
+#include "Game/Replay/Replay.h"
+#include "Game/Replay/ReplayDriver.h"
+#include "Game/Replay/RideSession.h"
+#include "Game/Replay/RideSetup.h"
 #include "Game/Types/GameTypes.h"
 #include "bench/PFramework/AllocationCounter.h"
 
 namespace {
 
-constexpr int kGameScene = 2;
-constexpr int kRideFrames = 600;  // ten seconds at 60 frames per second
+constexpr const char* kReferenceReplay = "replays/Level00.replay";
+constexpr int kWarmFrames = 60;  // the first second of a ride: pools, caches, the tutorial banner
 
 using Clock = std::chrono::steady_clock;
 
-// A host in the game scene with a fresh data folder, or the reason there is none.
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// A host with a fresh data folder that rides the reference replay on demand.
 class Ride {
  public:
   Ride() {
     data_ = std::filesystem::temp_directory_path() / ("flipride-bench-ride-" + std::to_string(::getpid()));
     Engine::DataFolder::SetPath(data_);
-    host_ = std::make_unique<Engine::HeadlessHost>();
+    try {
+      replay_ = Game::Replay::Load(Engine::AssetDatabase::DefaultRoot() / kReferenceReplay);
+    } catch (const std::exception& e) {
+      error_ = e.what();
+      return;
+    }
+    host_ = std::make_unique<Engine::HeadlessHost>(Engine::HostOptions{{}, replay_->seed});
     Game::RegisterGameTypes();
   }
   ~Ride() {
+    session_.reset();
     host_.reset();
     std::error_code ec;
     std::filesystem::remove_all(data_, ec);
   }
 
-  // Loads the game scene afresh and holds the throttle; empty, or what is missing.
+  // Loads the game scene afresh with the replay about to play; empty, or what is wrong.
   std::string Start() {
-    if (!host_->LoadScene(kGameScene)) return "the game scene does not load";
-    if (!host_->Find<Game::Moto>()) return "the game scene builds no bike yet";
-    auto* controls = host_->Find<Game::ControlManager>();
-    if (!controls) controls = Engine::GameObject::Create("Controls")->AddComponent<Game::ControlManager>();
-    Engine::UI::PointerEventData press;
-    controls->CpAccelerate_OnPointerDown(press);
+    if (!error_.empty()) return error_;
+    session_.reset();
+    const Game::RideSetup setup{replay_->level, replay_->challenge, replay_->checkpoint, replay_->seed};
+    session_ = std::make_unique<Game::RideSession>(setup, std::make_unique<Game::ReplayDriver>(*replay_), false);
+    setup.Apply();
+    if (!host_->LoadScene(Game::GameHelper::kGameScene)) return "the game scene does not load";
+    if (!host_->Find<Game::Moto>()) return "the game scene builds no bike";
     return {};
+  }
+  bool Ended() const { return session_->ended(); }
+  // Frames to the replay's end, with a margin for a build that rides it differently.
+  int FrameLimit() const {
+    return static_cast<int>(static_cast<double>(replay_->StepCount()) * Engine::Time::fixedDeltaTime() /
+                            host_->frameDelta()) + 600;
   }
   Engine::HeadlessHost& host() { return *host_; }
 
  private:
   std::filesystem::path data_;
+  std::string error_;
+  std::optional<Game::Replay> replay_;
   std::unique_ptr<Engine::HeadlessHost> host_;
+  std::unique_ptr<Game::RideSession> session_;
 };
-
-double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // From asking for the game scene to its first frame with the level and bike built.
 void BM_GameSceneReload(benchmark::State& state) {
   Ride ride;
-  if (std::string missing = ride.Start(); !missing.empty()) {
-    state.SkipWithError(missing.c_str());
+  if (std::string wrong = ride.Start(); !wrong.empty()) {
+    state.SkipWithError(wrong.c_str());
     return;
   }
   for (auto _ : state) {
     const auto start = Clock::now();
-    ride.host().LoadScene(kGameScene);
+    ride.host().LoadScene(Game::GameHelper::kGameScene);
     ride.host().Step();
     state.SetIterationTime(Seconds(Clock::now() - start));
     if (!ride.host().Find<Game::Moto>()) {
@@ -88,26 +107,26 @@ void BM_GameSceneReload(benchmark::State& state) {
 }
 BENCHMARK(BM_GameSceneReload)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);
 
-// Each iteration rides the level for ten seconds through the whole frame
-// (engine, game, physics). The raw figure is Box2D's own time inside those
-// same steps, as its profile reports it, so both sides step the same world in
-// the same states. Frames that took more than one step show only their last
-// step in the profile; the raw time is scaled up from the frames that took one.
+// Each iteration rides the whole replay through the whole frame (engine,
+// game, physics). The raw figure is Box2D's own time inside those same steps,
+// as its profile reports it, so both sides step the same world in the same
+// states. Frames that took more than one step show only their last step in
+// the profile; the raw time per step comes from the frames that took one.
 void BM_RideCostPerStep(benchmark::State& state) {
   Ride ride;
-  if (std::string missing = ride.Start(); !missing.empty()) {
-    state.SkipWithError(missing.c_str());
+  if (std::string wrong = ride.Start(); !wrong.empty()) {
+    state.SkipWithError(wrong.c_str());
     return;
   }
-  ride.host().Step(60);  // the first frames render the music and effect clips once per process
+  ride.host().Step(ride.FrameLimit());  // the first ride renders the music and effect clips once per process
   double engineSeconds = 0, profiledSeconds = 0;
-  uint64_t steps = 0, profiledSteps = 0;
+  uint64_t steps = 0, profiledSteps = 0, frames = 0;
   for (auto _ : state) {
     ride.Start();
     Engine::PhysicsWorld& physics = Engine::PhysicsWorld::Get();
     const b2World& world = physics.world();
     double engine = 0;
-    for (int frame = 0; frame < kRideFrames; ++frame) {
+    for (int frame = 0; frame < ride.FrameLimit() && !ride.Ended(); ++frame, ++frames) {
       const uint64_t before = physics.stepCount();
       const auto start = Clock::now();
       ride.host().Step();
@@ -121,6 +140,10 @@ void BM_RideCostPerStep(benchmark::State& state) {
     }
     state.SetIterationTime(engine);
     engineSeconds += engine;
+    if (!ride.Ended()) {
+      state.SkipWithError("the reference replay no longer reaches its end");
+      return;
+    }
   }
   if (profiledSteps == 0) {
     state.SkipWithError("the ride took no physics steps");
@@ -131,8 +154,7 @@ void BM_RideCostPerStep(benchmark::State& state) {
   state.counters["engine_us_per_step"] = engineSecondsPerStep * 1e6;
   state.counters["box2d_us_per_step"] = rawSecondsPerStep * 1e6;
   state.counters["ratio"] = engineSecondsPerStep / rawSecondsPerStep;
-  state.counters["simulated_s_per_wall_s"] =
-      static_cast<double>(state.iterations()) * kRideFrames * ride.host().frameDelta() / engineSeconds;
+  state.counters["simulated_s_per_wall_s"] = static_cast<double>(frames) * ride.host().frameDelta() / engineSeconds;
 }
 BENCHMARK(BM_RideCostPerStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -142,25 +164,27 @@ BENCHMARK(BM_RideCostPerStep)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 // effect pool's first landing dust) still count.
 void BM_RideAllocationsPerFrame(benchmark::State& state) {
   Ride ride;
-  if (std::string missing = ride.Start(); !missing.empty()) {
-    state.SkipWithError(missing.c_str());
+  if (std::string wrong = ride.Start(); !wrong.empty()) {
+    state.SkipWithError(wrong.c_str());
     return;
   }
-  ride.host().Step(kRideFrames);
-  ride.Start();
-  ride.host().Step(60);
+  ride.host().Step(ride.FrameLimit());
   uint64_t allocations = 0, frames = 0, allocatingFrames = 0;
   for (auto _ : state) {
-    const uint64_t before = bench::ThreadAllocationCount();
-    ride.host().Step();
-    const uint64_t made = bench::ThreadAllocationCount() - before;
-    allocations += made;
-    allocatingFrames += made > 0;
-    ++frames;
+    ride.Start();
+    ride.host().Step(kWarmFrames);
+    for (int frame = kWarmFrames; frame < ride.FrameLimit() && !ride.Ended(); ++frame) {
+      const uint64_t before = bench::ThreadAllocationCount();
+      ride.host().Step();
+      const uint64_t made = bench::ThreadAllocationCount() - before;
+      allocations += made;
+      allocatingFrames += made > 0;
+      ++frames;
+    }
   }
   state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-  state.counters["frames_that_allocate"] = static_cast<double>(allocatingFrames);
+  state.counters["frames_that_allocate"] = static_cast<double>(allocatingFrames) / static_cast<double>(frames);
 }
-BENCHMARK(BM_RideAllocationsPerFrame)->Iterations(kRideFrames);
+BENCHMARK(BM_RideAllocationsPerFrame)->Iterations(3);
 
 }  // namespace
