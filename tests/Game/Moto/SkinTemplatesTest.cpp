@@ -62,6 +62,17 @@ TEST(SkinTemplates, EachIsACompleteRigThatStandsOnItsWheels) {
   }
 }
 
+TEST(SkinTemplates, TheForkAndTheSwingArmHangOnTheAxles) {
+  for (const char* skin : kSkins) {
+    SCOPED_TRACE(skin);
+    test::RideWorld w;
+    w.Bike(skin);
+    auto at = [&](const char* path) { return w.moto()->transform()->Find(path)->position(); };
+    EXPECT_LT(Engine::Vector3::Distance(at("SuspensionFront"), at("WheelFront")), 0.05f);
+    EXPECT_LT(Engine::Vector3::Distance(at("SuspensionRear"), at("WheelRear")), 0.05f);
+  }
+}
+
 TEST(SkinTemplates, NoTwoLookAlikeAndTheFireSkinBurns) {
   test::RideWorld w;
   std::set<std::pair<std::string, std::string>> looks;
