@@ -14,120 +14,146 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from track import (Level, bumps, checkpoint, finish, flat, gap, hill, kicker, landing, line, sign,  # noqa: E402
-                   slope, step)
+from track import (Level, bumps, checkpoint, finish, flat, gap, hill, kicker, landing, line, place,  # noqa: E402
+                   sign, slope, step)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
-# (name, theme, par, track): par is the time of a clean ride without flips, in seconds, measured by riding
-# the level; the star times follow from it (star_times).
+
+# ---- set pieces: the level objects in the ways they are fun to meet ---------------------------------
+
+def saw_jump(saw="Saw", height=2.5):
+    """A hop off a ledge over a spinning blade at its foot."""
+    return [sign("SignDanger", -4), kicker(12, height), step(height), place(saw, 4.5), flat(16)]
+
+
+def ball_drop(trigger=4.0):
+    """An iron ball that drops as the rider comes: at speed he is under it before it falls, slowed
+    down he is not. The ball lets go when the rider is `trigger` units before it."""
+    overrides = {":BoxCollider2D": {"offset": [-trigger, 1.5]}}
+    return [flat(4), place("BallFalling", 8, overrides=overrides, clear=8), flat(18)]
+
+
+def tnt_hop(tnt="TNT"):
+    """A bump to hop a charge: it arms as the rider flies over and blows a second later, so only a
+    rider who keeps going is out of its reach."""
+    return [kicker(8, 1.2), step(1.2), place(tnt, 2.2), flat(18)]
+
+
+def fan_pit(width=7):
+    """A pit with a fan humming among the spikes at its bottom."""
+    return [flat(12), kicker(14, 3), gap(width, -1.5, floor="Fan"), landing(12, 2), flat(10)]
+
+# (name, theme, par, track): par is the time of a clean ride without flips, in seconds, measured with
+# the autopilot (flipride --headless --level N [--challenge] --autopilot --result-json); the star times
+# follow from it (star_times).
 NORMAL = [
-    ("Level05", "desert", 19.2, [
+    ("Level05", "desert", 19.3, [
         sign("SignArrow", 6), flat(18), hill(20, 2.5), flat(8), hill(26, 3.5), flat(22),
         sign("SignDanger", -6), kicker(12, 2.5), gap(6, -1.5), landing(10, 1.5), flat(12),
         bumps(3, 10, 1.2), flat(14), finish()]),
-    ("Level06", "meadow", 21.6, [
+    ("Level06", "meadow", 21.8, [
         sign("SignArrow", 6), flat(16), slope(20, 3), flat(10), step(1.5), flat(10), step(2), flat(14),
         hill(26, 4), flat(16), checkpoint(), flat(12), kicker(14, 3), gap(7, -1), landing(12, 2), flat(10),
         bumps(2, 14, 2), flat(12), finish()]),
-    ("Level07", "night", 25.0, [
+    ("Level07", "night", 25.6, [
         flat(20), bumps(4, 8, 1.0), flat(10), bumps(3, 12, 2), flat(8), checkpoint(), flat(10), hill(30, 6),
         flat(10), slope(22, -4), flat(12), hill(18, 2.5), flat(16), finish()]),
     ("Level08", "meadow", 18.9, [
         sign("SignArrow", 6), flat(26), sign("SignDanger", -6), kicker(14, 3.5), gap(9, -2), landing(14, 2),
         flat(16), hill(22, 3), flat(10), checkpoint(), flat(18), kicker(14, 3.5), gap(10, -2), landing(14, 2.5),
         flat(18), finish()]),
-    ("Level09", "desert", 21.2, [
+    ("Level09", "desert", 22.2, [
         flat(18), line(30, 6), flat(8), line(24, 5), flat(14), checkpoint(), flat(6), slope(30, -8), flat(10),
         kicker(12, 2.5), gap(7, -2), landing(16, 3), flat(14), hill(24, 3), flat(14), finish()]),
-    ("Level10", "night", 23.9, [
+    ("Level10", "night", 26.2, [
         flat(20), step(2.5), flat(14), step(3), flat(14), hill(16, 2), flat(10), step(3), flat(16), checkpoint(),
-        flat(10), bumps(3, 10, 1.5), flat(12), slope(24, 4), flat(8), sign("SignDanger", -4), kicker(12, 2.5),
+        saw_jump(), bumps(3, 10, 1.5), flat(12), slope(24, 4), flat(8), sign("SignDanger", -4), kicker(12, 2.5),
         gap(8, -3), landing(14, 2), flat(16), finish()]),
-    ("Level11", "meadow", 29.1, [
+    ("Level11", "meadow", 30.4, [
         flat(20), hill(34, 7), flat(8), hill(28, 5), flat(12), checkpoint(), flat(10), kicker(18, 4),
-        gap(10, -2), landing(16, 3), flat(10), bumps(4, 9, 1.3), flat(10), checkpoint(), flat(10),
+        gap(10, -2), landing(16, 3), flat(10), bumps(4, 9, 1.3), flat(10), checkpoint(), ball_drop(),
         slope(18, 3), flat(6), slope(18, -5), flat(16), finish()]),
-    ("Level12", "desert", 25.3, [
+    ("Level12", "desert", 27.2, [
         flat(28), kicker(14, 3.5), gap(9, -1), landing(12, 2.5), flat(12), kicker(12, 3), gap(8, -1),
-        landing(12, 2), flat(14), checkpoint(), flat(12), hill(30, 6), flat(6), hill(30, 6), flat(14),
+        landing(12, 2), flat(14), checkpoint(), tnt_hop(), hill(30, 6), flat(6), hill(30, 6), flat(14),
         checkpoint(), flat(12), step(2), flat(10), step(2), flat(14), finish()]),
-    ("Level13", "night", 28.6, [
+    ("Level13", "night", 31.2, [
         flat(20), bumps(6, 7, 0.9), flat(12), line(26, 6), flat(6), step(2.5), flat(12), step(2.5), flat(10),
-        checkpoint(), flat(14), kicker(14, 3.5), gap(10, -2.5), landing(16, 2), flat(14), checkpoint(), flat(10),
+        checkpoint(), saw_jump("SawSteady"), kicker(14, 3.5), gap(10, -2.5), landing(16, 2), flat(14), checkpoint(), ball_drop(),
         hill(36, 8), flat(16), finish()]),
-    ("Level14", "meadow", 31.8, [
+    ("Level14", "meadow", 40.3, [
         flat(24), hill(24, 4), hill(24, 4), flat(10), kicker(14, 3.5), gap(9, -2), landing(14, 2.5), flat(12),
         checkpoint(), flat(12), line(28, 7), flat(10), slope(30, -9), flat(12), checkpoint(), flat(10),
-        bumps(3, 12, 2), flat(10), kicker(14, 3), gap(8, -1.5), landing(12, 2), flat(18), finish()]),
-    ("Level15", "desert", 30.6, [
+        bumps(3, 12, 2), fan_pit(), tnt_hop("TNTWheel"), kicker(14, 3), gap(8, -1.5), landing(12, 2), flat(18), finish()]),
+    ("Level15", "desert", 34.5, [
         flat(20), hill(30, 6), flat(6), step(3), flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(12),
         checkpoint(), flat(10), bumps(5, 8, 1.2), flat(8), line(24, 6), flat(6), slope(24, -8), flat(10),
-        checkpoint(), flat(10), kicker(14, 3.5), gap(10, -1.5), landing(14, 2), flat(18), finish()]),
-    ("Level16", "night", 28.4, [
-        flat(22), slope(26, 5), flat(10), step(3), flat(12), step(3), flat(14), checkpoint(), flat(12),
-        hill(20, 3), hill(20, 3), hill(20, 3), flat(12), checkpoint(), flat(10), kicker(18, 4), gap(11, -3),
+        checkpoint(), saw_jump(), kicker(14, 3.5), gap(10, -1.5), landing(14, 2), flat(18), finish()]),
+    ("Level16", "night", 29.9, [
+        flat(22), slope(26, 5), flat(10), step(3), flat(12), step(3), flat(14), checkpoint(), ball_drop(4.5),
+        hill(20, 3), hill(20, 3), hill(20, 3), flat(12), checkpoint(), flat(10), kicker(18, 4), gap(10, -3),
         landing(18, 3), flat(10), line(20, 5), flat(8), step(3.5), flat(20), finish()]),
-    ("Level17", "meadow", 32.4, [
-        flat(28), kicker(12, 3), gap(8, -1), landing(12, 2), flat(8), kicker(12, 3), gap(8, 0), landing(12, 2),
-        flat(12), checkpoint(), flat(12), line(30, 8), flat(6), slope(30, -8), flat(12), checkpoint(), flat(12),
-        bumps(4, 10, 1.8), flat(10), kicker(18, 4), gap(11, -2), landing(16, 3), flat(18), finish()]),
-    ("Level18", "desert", 30.0, [
+    ("Level17", "meadow", 38.7, [
+        flat(28), kicker(14, 3), gap(8, -1), landing(12, 2), flat(14), kicker(14, 3), gap(8, -1), landing(12, 2),
+        flat(12), checkpoint(), flat(12), line(30, 8), flat(6), slope(30, -8), flat(12), checkpoint(), tnt_hop(), saw_jump("SawSteady"),
+        bumps(4, 10, 1.8), flat(10), kicker(18, 4), gap(10, -2), landing(16, 3), flat(18), finish()]),
+    ("Level18", "desert", 34.2, [
         flat(22), hill(36, 8), flat(6), hill(26, 5), flat(10), step(2.5), flat(10), checkpoint(), flat(12),
         kicker(14, 3.5), gap(10, -2), landing(14, 2), flat(8), kicker(14, 3.5), gap(10, -2), landing(14, 2),
-        flat(12), checkpoint(), flat(10), line(28, 7), flat(8), step(3), flat(12), step(3), flat(18), finish()]),
-    ("Level19", "night", 34.2, [
+        flat(12), checkpoint(), fan_pit(), line(28, 7), flat(8), step(3), flat(12), step(3), flat(18), finish()]),
+    ("Level19", "night", 33.9, [
         flat(20), bumps(3, 14, 2.5), flat(10), kicker(16, 3.5), gap(10, -2.5), landing(16, 3), flat(12),
         checkpoint(), flat(10), slope(30, 7), flat(6), kicker(10, 2), gap(8, -2), landing(12, 2), flat(10),
         checkpoint(), flat(10), hill(34, 7), flat(8), step(3.5), flat(10), bumps(3, 9, 1.2), flat(18), finish()]),
-    ("Level20", "meadow", 36.6, [
+    ("Level20", "meadow", 36.8, [
         flat(22), line(26, 6), flat(6), kicker(10, 2), gap(8, -3), landing(14, 2), flat(12), checkpoint(),
         flat(10), hill(30, 6), flat(4), hill(30, 6), flat(10), checkpoint(), flat(10), kicker(18, 4),
-        gap(11, -2.5), landing(18, 3), flat(12), bumps(4, 10, 1.6), flat(10), checkpoint(), flat(10),
+        gap(10, -2.5), landing(18, 3), flat(12), bumps(4, 10, 1.6), flat(10), checkpoint(), flat(10),
         slope(30, -6), flat(20), finish()]),
-    ("Level21", "desert", 36.8, [
+    ("Level21", "desert", 37.5, [
         flat(28), kicker(14, 3.5), gap(10, -1.5), landing(14, 2), flat(10), hill(40, 9), flat(10), checkpoint(),
         flat(12), step(3), flat(12), step(3), flat(12), step(3), flat(12), checkpoint(), flat(12), line(30, 7),
         flat(6), kicker(10, 2), gap(8, -4), landing(16, 3), flat(12), checkpoint(), flat(10),
         bumps(5, 9, 1.5), flat(20), finish()]),
-    ("Level22", "night", 33.8, [
+    ("Level22", "night", 35.2, [
         flat(22), hill(24, 4), flat(4), kicker(16, 3.5), gap(10, -2), landing(14, 2.5), flat(10), checkpoint(),
         flat(10), line(34, 9), flat(6), slope(34, -9), flat(10), checkpoint(), flat(10), kicker(18, 4),
-        gap(11, -2.5), landing(18, 3), flat(8), kicker(12, 3), gap(8, -1), landing(12, 2), flat(12),
+        gap(10, -2.5), landing(18, 3), flat(8), kicker(12, 3), gap(8, -1), landing(12, 2), flat(12),
         checkpoint(), flat(10), hill(30, 6), flat(20), finish()]),
-    ("Level23", "meadow", 42.0, [
-        flat(20), bumps(6, 8, 1.4), flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(10),
+    ("Level23", "meadow", 40.5, [
+        flat(20), bumps(6, 8, 1.0), flat(16), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(10),
         checkpoint(), flat(10), line(28, 7), flat(8), step(3.5), flat(12), step(3.5), flat(12), checkpoint(),
-        flat(10), hill(36, 8), flat(6), hill(30, 6), flat(10), checkpoint(), flat(10), kicker(18, 4),
-        gap(11, -2), landing(18, 3), flat(20), finish()]),
-    ("Level24", "desert", 36.9, [
+        flat(10), hill(36, 8), flat(6), hill(30, 6), flat(10), checkpoint(), flat(18), kicker(18, 4),
+        gap(10, -2), landing(18, 3), flat(20), finish()]),
+    ("Level24", "desert", 38.2, [
         flat(22), line(30, 8), flat(4), kicker(10, 2), gap(8, -4), landing(16, 4), flat(10), checkpoint(),
         flat(10), bumps(4, 12, 2.2), flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(10),
         checkpoint(), flat(10), hill(40, 9), flat(8), step(3), flat(12), checkpoint(), flat(10),
         kicker(14, 3.5), gap(10, -1.5), landing(14, 2), flat(20), finish()]),
-    ("Level25", "night", 39.5, [
+    ("Level25", "night", 42.0, [
         flat(28), kicker(16, 3.5), gap(10, -2), landing(14, 2.5), flat(6), kicker(16, 3.5), gap(10, -2),
         landing(14, 2.5), flat(10), checkpoint(), flat(10), line(32, 8), flat(6), slope(30, -10), flat(10),
         checkpoint(), flat(10), bumps(6, 8, 1.5), flat(10), checkpoint(), flat(10), hill(34, 7), flat(6),
-        kicker(18, 4), gap(11, -3), landing(18, 3), flat(20), finish()]),
+        kicker(18, 4), gap(10, -3), landing(18, 3), flat(20), finish()]),
     ("Level26", "meadow", 37.2, [
         flat(22), hill(30, 6), hill(30, 6), flat(8), kicker(16, 3.5), gap(10, -2.5), landing(16, 3), flat(10),
         checkpoint(), flat(10), step(3), flat(12), step(3), flat(12), step(3), flat(10), checkpoint(), flat(10),
         line(36, 9), flat(6), kicker(10, 2), gap(8, -4), landing(16, 3), flat(10), checkpoint(), flat(10),
         bumps(4, 12, 2), flat(20), finish()]),
-    ("Level27", "desert", 42.3, [
-        flat(28), kicker(18, 4), gap(11, -2.5), landing(18, 3), flat(10), hill(40, 10), flat(8), checkpoint(),
+    ("Level27", "desert", 42.8, [
+        flat(28), kicker(18, 4), gap(10, -2.5), landing(18, 3), flat(10), hill(40, 10), flat(8), checkpoint(),
         flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(6), kicker(16, 3.5), gap(10, -2),
         landing(16, 3), flat(10), checkpoint(), flat(10), line(34, 9), flat(8), step(3.5), flat(10), step(3.5),
         flat(10), checkpoint(), flat(10), bumps(5, 10, 2), flat(20), finish()]),
-    ("Level28", "night", 43.2, [
+    ("Level28", "night", 43.3, [
         flat(22), bumps(4, 10, 2), flat(8), line(30, 8), flat(4), kicker(10, 2.5), gap(8, -4), landing(16, 3),
         flat(10), checkpoint(), flat(10), hill(36, 8), flat(4), hill(36, 8), flat(10), checkpoint(), flat(10),
-        kicker(18, 4), gap(11, -3), landing(18, 3), flat(8), kicker(12, 3), gap(8, -1.5), landing(14, 2),
+        kicker(18, 4), gap(10, -3), landing(18, 3), flat(8), kicker(12, 3), gap(8, -1.5), landing(14, 2),
         flat(10), checkpoint(), flat(10), slope(34, -8), flat(20), finish()]),
-    ("Level29", "meadow", 46.9, [
+    ("Level29", "meadow", 47.4, [
         flat(28), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(8), hill(40, 10), flat(8), checkpoint(),
-        flat(10), bumps(6, 9, 1.8), flat(10), kicker(18, 4), gap(11, -3), landing(18, 3), flat(10),
+        flat(10), bumps(6, 9, 1.8), flat(10), kicker(18, 4), gap(10, -3), landing(18, 3), flat(10),
         checkpoint(), flat(10), line(36, 9), flat(8), step(3.5), flat(12), step(3.5), flat(10), checkpoint(),
         flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(6), kicker(16, 3.5), gap(10, -2),
         landing(16, 3), flat(20), finish()]),
@@ -137,23 +163,23 @@ CHALLENGE = [
     ("Challenge00", "desert", 18.1, [
         flat(28), kicker(14, 3.5), gap(9, -2), landing(14, 2), flat(10), kicker(14, 3.5), gap(9, -2),
         landing(14, 2), flat(10), kicker(14, 3.5), gap(9, -2), landing(14, 2), flat(16), finish()]),
-    ("Challenge01", "night", 19.6, [
+    ("Challenge01", "night", 20.4, [
         flat(20), bumps(8, 7, 1.2), flat(10), line(24, 6), flat(8), step(3), flat(12), step(3), flat(16),
         finish()]),
     ("Challenge02", "meadow", 14.4, [
         flat(28), kicker(16, 3.5), gap(10, -3), landing(18, 3), flat(10), kicker(16, 3.5), gap(10, -3),
         landing(18, 3), flat(16), finish()]),
-    ("Challenge03", "desert", 21.5, [
+    ("Challenge03", "desert", 21.1, [
         flat(20), hill(40, 10), flat(4), hill(36, 9), flat(4), hill(32, 8), flat(8), slope(30, -8), flat(16),
         finish()]),
-    ("Challenge04", "night", 22.9, [
+    ("Challenge04", "night", 24.7, [
         flat(20), line(30, 8), flat(4), kicker(10, 2), gap(8, -5), landing(18, 3), flat(12), kicker(16, 3.5),
         gap(10, -2), landing(16, 3), flat(6), bumps(5, 8, 1.5), flat(16), finish()]),
     ("Challenge05", "meadow", 21.6, [
         flat(20), step(3), flat(12), step(3), flat(12), step(3), flat(14), kicker(16, 3.5), gap(10, -2),
         landing(16, 3), flat(8), hill(36, 8), flat(12), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(16),
         finish()]),
-    ("Challenge06", "desert", 23.4, [
+    ("Challenge06", "desert", 23.5, [
         flat(28), kicker(16, 3.5), gap(10, -2.5), landing(18, 3), flat(10), kicker(16, 3.5), gap(10, -2),
         landing(16, 3), flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(10), kicker(16, 3.5),
         gap(10, -3), landing(18, 3), flat(16), finish()]),

@@ -83,10 +83,10 @@ def step(drop):
     return ("curve", 0.4, lambda u: -drop * u)
 
 
-def gap(width, rise=0.0, pit=5.0, spikes=True):
+def gap(width, rise=0.0, pit=5.0, spikes=True, floor=None):
     """Ends the island; the next starts `width` on and `rise` higher. The pit floor lies `pit` below
-    the lower edge and is lined with spikes."""
-    return ("gap", width, rise, pit, spikes)
+    the lower edge and is lined with spikes, or has the object template `floor` standing in its middle."""
+    return ("gap", width, rise, pit, spikes, floor)
 
 
 def checkpoint():
@@ -156,10 +156,10 @@ class Level:
                     top.append((round(x + length * u, 3), round(y0 + f(u), 3)))
                 x, y = x + length, y0 + f(1.0)
             elif kind == "gap":
-                _, width, rise, pit, spikes = p
+                _, width, rise, pit, spikes, floor_object = p
                 self.islands.append(top)
                 floor = min(y, y + rise) - pit
-                self.pits.append((x, x + width, floor, spikes))
+                self.pits.append((x, x + width, floor, spikes, floor_object))
                 x, y = x + width, y + rise
                 top = [(x, y)]
             elif kind == "finish":
@@ -197,7 +197,7 @@ class Level:
             children.append({"name": "Ground" if len(self.islands) == 1 else "Ground%d" % i, "tag": "Ground",
                              "components": [{"type": "Terrain", "_outline": outline}, {"type": "ChainCollider2D"},
                                             dict(renderer)]})
-        for i, (x0, x1, floor, spikes) in enumerate(self.pits):
+        for i, (x0, x1, floor, spikes, floor_object) in enumerate(self.pits):
             pit_renderer = dict(renderer, edgeColor=self.theme["pit"])
             pit_renderer.pop("edgeStripeColor", None)
             pit_renderer.pop("stripeLength", None)
@@ -205,7 +205,10 @@ class Level:
                 {"type": "Terrain", "_outline": [[x0, floor], [x1, floor], [x1, floor - 20], [x0, floor - 20]]},
                 {"type": "ChainCollider2D"}, pit_renderer]})
             if spikes:
-                children.append(_spikes("Spikes%d" % i, x0, x1, floor))
+                children.append(_spikes("Spikes%d" % i, x0, x1, floor, 1.6 if floor_object else 0.0))
+            if floor_object:
+                children.append({"name": "%s%d" % (floor_object, i), "template": floor_object,
+                                 "position": [round((x0 + x1) / 2, 3), round(floor, 3), 0]})
 
         taken = []  # (x, half width) kept clear of decoration
         cp = 0
@@ -237,7 +240,7 @@ class Level:
                 gx = x + dx
                 children.append(_sprite(sprite, gx, self.ground_at(gx), 0))
                 taken.append((gx, DECOR_HALF_WIDTH[sprite] + 0.5))
-        for x0, x1, _, _ in self.pits:
+        for x0, x1, *_ in self.pits:
             taken.append((x0, 3.0))
             taken.append((x1, 3.0))
         finish_x = next(x for k, x, _, _ in self.markers if k == "finish")
@@ -285,12 +288,17 @@ def _sprite(sprite, x, y, order):
                             "sortingOrder": order}]}
 
 
-def _spikes(name, x0, x1, floor):
+def _spikes(name, x0, x1, floor, keep_middle=0.0):
+    """Teeth along the pit floor, leaving `keep_middle` either side of its centre bare."""
     teeth = []
     n = int((x1 - x0) // 2)
     start = x0 + ((x1 - x0) - 2 * n) / 2
+    middle = (x1 - x0) / 2
     for i in range(n):
-        teeth.append({"name": "Teeth%d" % i, "position": [round(start - x0 + 2 * i, 3), 0, 0],
+        left = start - x0 + 2 * i
+        if keep_middle and left + 2 > middle - keep_middle and left < middle + keep_middle:
+            continue
+        teeth.append({"name": "Teeth%d" % i, "position": [round(left, 3), 0, 0],
                       "components": [{"type": "SpriteRenderer", "sprite": "Spikes", "sortingLayer": "Objects",
                                       "sortingOrder": 3}]})
     return {"name": name, "tag": "Trap", "position": [x0, round(floor, 3), 0],
