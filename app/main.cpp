@@ -1,9 +1,12 @@
 // flipride: opens a window when there is a display, else runs headless and
 // prints a one-line result. With a ride option (--level, --replay,
 // --autopilot, ...) it rides one level of the game scene and reports it.
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -214,9 +217,23 @@ int RunWindow(const Options& options) {
 int main(int argc, char** argv) {
   Options options;
   if (auto code = ParseOptions(argc, argv, options)) return *code;
-  if (!options.dataDir.empty()) Engine::DataFolder::SetPath(options.dataDir);
   Engine::InstallQuitSignalHandlers();
   const bool window = !options.headless && !options.soak && DisplayPresent();
+  // A headless ride is a tool's run: unless told where, it keeps its saves
+  // (a finish unlocks, scores, pays) out of the player's.
+  std::filesystem::path scratch;
+  if (!window && options.ride() && options.dataDir.empty()) {
+    scratch = std::filesystem::temp_directory_path() / ("flipride-ride-" + std::to_string(getpid()));
+    options.dataDir = scratch;
+  }
+  if (!options.dataDir.empty()) Engine::DataFolder::SetPath(options.dataDir);
+  struct RemoveScratch {
+    const std::filesystem::path& folder;
+    ~RemoveScratch() {
+      std::error_code ignored;
+      if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+    }
+  } removeScratch{scratch};
   Engine::Application::Configure("com.flipride.game", "0.1.0", "flipride", !window);
   try {
     if (options.soak) return RunSoak(options);

@@ -77,6 +77,15 @@ std::optional<std::pair<float, float>> Autopilot::PredictLanding() {
   return std::nullopt;
 }
 
+bool Autopilot::GapAhead(float x, float y, float groundHere) {
+  constexpr float kFrom = 2.0f, kTo = 14.0f, kStride = 0.75f, kDrop = 1.5f;
+  for (float dx = kFrom; dx <= kTo; dx += kStride) {
+    const auto ground = probe_->At(x + dx, y + 6.0f);
+    if (!ground || ground->deadly || ground->height < groundHere - kDrop) return true;
+  }
+  return false;
+}
+
 ControlSnapshot Autopilot::Decide() {
   const Engine::Rigidbody2D* body = body_.get();
   const Engine::Vector2 p = body->position(), v = body->velocity();
@@ -87,9 +96,10 @@ ControlSnapshot Autopilot::Decide() {
   const bool nearGround = below && p.y - *below < kRideHeight + 0.35f;
 
   ControlSnapshot press;
-  press.accelerate = v.x < temper_.topSpeed;
+  const bool gap = below && (onWheels || nearGround) && GapAhead(p.x, p.y, *below);
+  press.accelerate = gap || v.x < temper_.topSpeed;
   // Far too fast: brake as well.
-  press.brake = v.x > temper_.topSpeed + 3.0f && (onWheels || nearGround);
+  press.brake = !gap && v.x > temper_.topSpeed + 3.0f && (onWheels || nearGround);
   if (press.brake) press.accelerate = false;
 
   if (onWheels || nearGround) {

@@ -33,6 +33,8 @@ class Autopilot final : public RideDriver {
   };
   static Temper TemperFor(uint64_t seed);
   ControlSnapshot Decide();
+  // A pit, a drop or a trap within reach ahead: the bike needs all its speed to clear it.
+  bool GapAhead(float x, float y, float groundHere);
   // Seconds until the bike's path meets the ground, and the slope there.
   std::optional<std::pair<float, float>> PredictLanding();
 

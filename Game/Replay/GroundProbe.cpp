@@ -3,14 +3,24 @@
 #include <cmath>
 #include <numbers>
 
+#include "Engine/Core/GameObject.h"
 #include "Engine/Physics2D/Collider2D.h"
+#include "Game/Gameplay/Constants.h"
 
 namespace Game {
 
-std::optional<float> GroundProbe::HeightAt(float x, float fromY) {
+std::optional<GroundProbe::Ground> GroundProbe::At(float x, float fromY) {
   Engine::Physics2D::RaycastAll({x, fromY}, {0.0f, -1.0f}, kDepth, mask_, hits_);
-  for (const Engine::RaycastHit2D& hit : hits_)
-    if (!hit.collider->isTrigger()) return hit.point.y;
+  for (const Engine::RaycastHit2D& hit : hits_) {
+    const bool trap = hit.collider->gameObject()->CompareTag(Constants::TagTrap);
+    // Trigger zones are air to the wheels, unless they kill.
+    if (!hit.collider->isTrigger() || trap) return Ground{hit.point.y, trap};
+  }
+  return std::nullopt;
+}
+
+std::optional<float> GroundProbe::HeightAt(float x, float fromY) {
+  if (auto ground = At(x, fromY)) return ground->height;
   return std::nullopt;
 }
 

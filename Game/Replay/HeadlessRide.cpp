@@ -19,14 +19,14 @@ RideRun RideHeadless(const RideRequest& request) {
   if (request.replay) driver = std::make_unique<ReplayDriver>(*request.replay);
   else if (request.autopilot) driver = std::make_unique<Autopilot>(request.autopilotSeed);
 
-  Engine::HeadlessHost host({request.assets, setup.seed, 1.0f / 60.0f});
+  Engine::HeadlessHost host({request.assets, setup.seed, request.frameDelta});
   RegisterGameTypes();
   RideSession session(setup, std::move(driver), request.record, request.timeLimit);
   setup.Apply();
   if (!host.LoadScene(GameHelper::kGameScene)) throw std::runtime_error("the game scene does not load");
   // The session counts its own steps against the limit; this only guards
   // against a scene that never builds a level.
-  const int maxFrames = static_cast<int>(request.timeLimit * 60.0f) + 600;
+  const int maxFrames = static_cast<int>(request.timeLimit / request.frameDelta) + 600;
   for (int frame = 0; frame < maxFrames && !session.ended() && !Engine::Application::quitRequested(); ++frame)
     host.Step();
   if (!session.started()) throw std::runtime_error("the game scene built no level");

@@ -23,6 +23,7 @@ struct RideRequest {
   uint64_t autopilotSeed = 1;
   std::filesystem::path assets;  // empty: the build's asset folder
   float timeLimit = RideSession::kDefaultTimeLimit;
+  float frameDelta = 1.0f / 60.0f;  // seconds a frame; the physics step stays fixed
   bool record = false;
 };
 

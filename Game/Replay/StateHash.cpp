@@ -21,6 +21,8 @@ void StateHash::AddBodies(const Engine::GameObject* root) {
   if (!root) return;
   std::vector<Engine::Rigidbody2D*> bodies;
   root->GetComponentsInChildren(bodies, true);
+  // Kinematic bodies follow animation, which runs by the frame, not the step.
+  std::erase_if(bodies, [](const Engine::Rigidbody2D* b) { return b->bodyType() != Engine::RigidbodyType2D::Dynamic; });
   Add(static_cast<uint64_t>(bodies.size()));
   for (const Engine::Rigidbody2D* body : bodies) {
     const Engine::Vector2 p = body->position(), v = body->velocity();

@@ -1,0 +1,94 @@
+// Whole rides on a shipped level: the same inputs give the same run, a
+// recording plays back to the same end state at any frame rate, and the end
+// state's hash notices a single changed step.
+#include <gtest/gtest.h>
+
+#include "Game/Replay/HeadlessRide.h"
+
+namespace {
+
+using Game::Replay;
+using Game::RideOutcome;
+using Game::RideRequest;
+using Game::RideRun;
+
+constexpr int kLevel = 1;  // hills and a checkpoint: short, and every part of a ride
+
+RideRun Record(uint64_t seed = 1) {
+  RideRequest request;
+  request.setup.level = kLevel;
+  request.autopilotSeed = seed;
+  request.record = true;
+  return Game::RideHeadless(request);
+}
+
+RideRun Play(const Replay& replay, float frameDelta = 1.0f / 60.0f) {
+  RideRequest request;
+  request.replay = &replay;
+  request.frameDelta = frameDelta;
+  return Game::RideHeadless(request);
+}
+
+TEST(Ride, TheSameInputsGiveTheSameRunAndARecordingPlaysItBackAtAnyFrameRate) {
+  const RideRun first = Record();
+  ASSERT_EQ(first.result.outcome, RideOutcome::Finish) << first.result.ToJson();
+  EXPECT_EQ(first.result.level, kLevel);
+  EXPECT_GT(first.result.stars, 0);
+  EXPECT_GE(first.result.checkpoints, 1);
+  EXPECT_EQ(first.recording.StepCount(), first.result.steps);
+  EXPECT_EQ(first.recording.hash, first.result.hash);
+  EXPECT_EQ(first.recording.outcome, RideOutcome::Finish);
+
+  // Again in the same process: nothing of the first ride leaks into the second.
+  const RideRun second = Record();
+  EXPECT_EQ(second.result.hash, first.result.hash);
+  EXPECT_EQ(second.recording.Runs(), first.recording.Runs());
+
+  // Played back through the file's text, at the headless rate and at uneven
+  // window-like rates, the run ends in the same state.
+  const Replay replay = Replay::Parse(first.recording.Serialize());
+  for (float frameDelta : {1.0f / 60.0f, 1.0f / 144.0f, 1.0f / 47.0f}) {
+    SCOPED_TRACE(frameDelta);
+    const RideRun played = Play(replay, frameDelta);
+    EXPECT_EQ(played.result.outcome, RideOutcome::Finish);
+    EXPECT_EQ(played.result.steps, first.result.steps);
+    EXPECT_EQ(played.result.hash, first.result.hash);
+    EXPECT_EQ(played.result.checkpoints, first.result.checkpoints);
+  }
+}
+
+TEST(Ride, OneChangedStepChangesTheEndState) {
+  const RideRun recorded = Record();
+  ASSERT_EQ(recorded.result.outcome, RideOutcome::Finish);
+  // The same controls with the throttle lifted for a tenth of a second early on.
+  Replay changed;
+  changed.level = kLevel;
+  changed.seed = recorded.recording.seed;
+  for (uint64_t step = 0; step < recorded.recording.StepCount(); ++step) {
+    Game::ControlSnapshot s = recorded.recording.At(step);
+    if (step >= 100 && step < 105) s.accelerate = false;
+    changed.Append(s);
+  }
+  const RideRun played = Play(changed);
+  EXPECT_NE(played.result.hash, recorded.result.hash);
+}
+
+TEST(Ride, NobodyAtTheButtonsTimesOutAndTheAutopilotStartsFromACheckpoint) {
+  RideRequest idle;
+  idle.setup.level = kLevel;
+  idle.autopilot = false;
+  idle.timeLimit = 3.0f;
+  const RideRun standing = Game::RideHeadless(idle);
+  EXPECT_EQ(standing.result.outcome, RideOutcome::Timeout);
+  EXPECT_EQ(standing.result.steps, 150u);
+  EXPECT_EQ(standing.result.stars, 0);
+
+  RideRequest resumed;
+  resumed.setup.level = kLevel;
+  resumed.setup.checkpoint = 1;
+  const RideRun fromCheckpoint = Game::RideHeadless(resumed);
+  EXPECT_EQ(fromCheckpoint.result.outcome, RideOutcome::Finish) << fromCheckpoint.result.ToJson();
+  EXPECT_GE(fromCheckpoint.result.checkpoints, 1);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// Every level of the game catalogue, normal and challenge: its shipped replay
+// still finishes it and ends in the recorded state (so a change to the
+// physics, the bike or the level shows up at once), and the autopilot still
+// reaches the finish from each of its checkpoints, where a revive puts the
+// player.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Assets/Instantiate.h"
+#include "Engine/Assets/Template.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Host/HeadlessHost.h"
+#include "Game/Gameplay/Checkpoint.h"
+#include "Game/Replay/HeadlessRide.h"
+#include "Game/Types/GameTypes.h"
+
+namespace {
+
+constexpr const char* kRecordHint = "record it with scripts/record-replays (docs/replays.md)";
+constexpr int kAutopilotSeeds = 6;  // seeds of the bot's temper tried per checkpoint
+
+struct ShippedLevel {
+  int index = 0;
+  bool challenge = false;
+  std::string name;  // the level template's, which is also the replay's file name
+};
+
+// Read from the catalogue file when the tests are listed, so every level
+// gets its own test case.
+std::vector<ShippedLevel> CatalogueLevels() {
+  std::vector<ShippedLevel> levels;
+  std::ifstream file(Engine::AssetDatabase::DefaultRoot() / "catalogues" / "GameFactory.asset.json");
+  if (!file) return levels;
+  const Engine::Json catalogue = Engine::Json::parse(file, nullptr, false);
+  if (catalogue.is_discarded()) return levels;
+  for (const auto& [key, challenge] : {std::pair{"_levelPrefabs", false}, std::pair{"_levelChallengePrefabs", true}}) {
+    const auto list = catalogue.find(key);
+    if (list == catalogue.end() || !list->is_array()) continue;
+    for (size_t i = 0; i < list->size(); ++i)
+      if ((*list)[i].is_string()) levels.push_back({static_cast<int>(i), challenge, (*list)[i].get<std::string>()});
+  }
+  return levels;
+}
+
+void PrintTo(const ShippedLevel& level, std::ostream* out) { *out << level.name; }
+
+std::filesystem::path ReplayFile(const ShippedLevel& level) {
+  return Engine::AssetDatabase::DefaultRoot() / "replays" / (level.name + ".replay");
+}
+
+// Checkpoints of the level template, on active objects, as construction finds them.
+int CheckpointCount(const std::string& templateName) {
+  Engine::HeadlessHost host;
+  Game::RegisterGameTypes();
+  const auto* prefab = Engine::AssetDatabase::Load<Engine::Template>(templateName);
+  if (!prefab) return -1;
+  const std::unique_ptr<Engine::GameObject> tree = Engine::BuildTree(prefab->root(), prefab->file());
+  std::vector<Game::Checkpoint*> checkpoints;
+  tree->GetComponentsInChildren(checkpoints, true);  // the tree is not in a scene: nothing in it is live
+  return static_cast<int>(std::count_if(checkpoints.begin(), checkpoints.end(), [](const Game::Checkpoint* c) {
+    for (const Engine::Transform* t = c->transform(); t; t = t->parent())
+      if (!t->gameObject()->activeSelf()) return false;
+    return true;
+  }));
+}
+
+class ShippedLevels : public ::testing::TestWithParam<ShippedLevel> {};
+
+TEST_P(ShippedLevels, ItsReplayStillFinishesInTheRecordedState) {
+  const ShippedLevel& level = GetParam();
+  const auto path = ReplayFile(level);
+  ASSERT_TRUE(std::filesystem::exists(path)) << level.name << " has no replay (" << path.string() << "): " << kRecordHint;
+  const Game::Replay replay = Game::Replay::Load(path);
+  ASSERT_EQ(replay.level, level.index) << path.string() << " was recorded on another level: " << kRecordHint;
+  ASSERT_EQ(replay.challenge, level.challenge) << path.string() << " was recorded on another list: " << kRecordHint;
+  EXPECT_EQ(replay.checkpoint, 0) << "a level's replay rides it from the start";
+  ASSERT_EQ(replay.outcome, Game::RideOutcome::Finish) << path.string() << " is a ride that did not finish";
+
+  Game::RideRequest request;
+  request.replay = &replay;
+  const Game::RideRun run = Game::RideHeadless(request);
+  EXPECT_EQ(run.result.outcome, Game::RideOutcome::Finish)
+      << level.name << "'s replay no longer finishes: " << run.result.ToJson() << "; if the level or the bike changed on "
+      << "purpose, " << kRecordHint;
+  EXPECT_EQ(run.result.hash, replay.hash)
+      << level.name << "'s replay no longer ends in the recorded state (the physics, the bike or the level rides "
+      << "differently); if that is on purpose, " << kRecordHint;
+  EXPECT_EQ(run.result.steps, replay.StepCount());
+}
+
+TEST_P(ShippedLevels, TheAutopilotFinishesFromEachCheckpoint) {
+  const ShippedLevel& level = GetParam();
+  const int checkpoints = CheckpointCount(level.name);
+  ASSERT_GE(checkpoints, 0) << "the catalogue names " << level.name << ", which is no level template";
+  for (int k = 1; k <= checkpoints; ++k) {
+    SCOPED_TRACE("resumed at checkpoint " + std::to_string(k));
+    Game::RideRequest request;
+    request.setup = {level.index, level.challenge, k, 1};
+    const Game::RideRun run = Game::RideAutopilotUntilFinish(request, 1, kAutopilotSeeds);
+    EXPECT_EQ(run.result.outcome, Game::RideOutcome::Finish)
+        << level.name << " resumed at checkpoint " << k << ": " << run.result.ToJson();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ShippedLevels, ::testing::ValuesIn(CatalogueLevels()),
+                         [](const ::testing::TestParamInfo<ShippedLevel>& level) { return level.param.name; });
+
+TEST(ShippedLevelList, TheCatalogueListsLevels) { EXPECT_FALSE(CatalogueLevels().empty()); }
+
+}  // namespace
