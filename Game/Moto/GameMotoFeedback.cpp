@@ -1,6 +1,7 @@
 #include "Game/Moto/GameMotoFeedback.h"
 
 #include "Engine/Core/Transform.h"
+#include "Engine/Render/ParticleSystem.h"
 #include "Game/Data/AudioFactory.h"
 #include "Game/Data/PrefabFactory.h"
 #include "Game/Gameplay/GamePool.h"
@@ -70,7 +71,16 @@ void GameMotoFeedback::HapticMedium() { PFramework::Runtime::Haptics::PulseMediu
 void GameMotoFeedback::WheelLanding(Engine::Vector3 point) {
   const Engine::Template* dust = PrefabFactory::FXWheelLanding();
   if (!dust) return;
-  if (Engine::GameObject* effect = GamePool::Get(dust)) effect->transform()->set_position(point);
+  Engine::GameObject* effect = GamePool::Get(dust);
+  if (!effect) return;
+  effect->transform()->set_position(point);
+  // A reused effect has played its burst before: start it over.
+  _particles.clear();
+  effect->GetComponentsInChildren(_particles, false);
+  for (Engine::ParticleSystem* particles : _particles) {
+    particles->Stop(true);
+    particles->Play();
+  }
 }
 
 void GameMotoFeedback::MotoExplosion(const Engine::Transform& moto) {

@@ -5,12 +5,14 @@
 // the medium haptic pulse. Installed once at start-up.
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "Engine/Core/Ref.h"
 #include "Game/Moto/MotoFeedback.h"
 
 namespace Engine {
 class AudioClip;
+class ParticleSystem;
 }
 namespace PFramework::Runtime {
 class AudioScript;
@@ -45,6 +47,7 @@ class GameMotoFeedback final : public MotoFeedback {
   PFramework::Runtime::AudioScript* Resolve(Sound sound) const;
 
   Playing _onAir;
+  std::vector<Engine::ParticleSystem*> _particles;  // kept, so a landing allocates nothing
   Sound _nextId = 1;
   // Its own random source, so picking a sound never shifts the game's.
   std::minstd_rand _random{0x5EED};

@@ -135,7 +135,10 @@ TEST_P(HudLayout, EachScreenOfARunDraws) {
   EXPECT_EQ(Time::timeScale(), 1.0f) << "resumed";
 
   GameObject::FindObjectOfType<Game::MotoCollision>()->Crash();
-  host->StepSeconds(1.0f);
+  host->StepSeconds(0.3f);
+  Shot("crash");
+  EXPECT_FALSE(hud->transform()->Find("ReviveStandIn")->gameObject()->activeInHierarchy());
+  host->StepSeconds(0.7f);
   EXPECT_TRUE(hud->transform()->Find("ReviveStandIn")->gameObject()->activeInHierarchy());
   Shot("revive");
 
