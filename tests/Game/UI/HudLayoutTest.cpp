@@ -13,6 +13,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Host/HeadlessHost.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/Screen.h"
@@ -20,7 +21,9 @@
 #include "Engine/UI/RectTransform.h"
 #include "Game/Data/DataGame.h"
 #include "Game/Events/EventPlayerFlip.h"
+#include "Game/Events/EventTutorial.h"
 #include "Game/Gameplay/GameResult.h"
+#include "Game/Moto/ControlManager.h"
 #include "Game/Moto/MotoCollision.h"
 #include "Game/Types/GameTypes.h"
 #include "Game/UI/UIGame.h"
@@ -150,6 +153,55 @@ TEST_P(HudLayout, EachScreenOfARunDraws) {
   host->Step(2);
   EXPECT_FALSE(Game::GameResult::Available) << "the result is marked shown";
   Shot("result");
+}
+
+TEST_P(HudLayout, TwoThumbsHoldTwoButtonsAndLiftThemApart) {
+  auto centre = [&](const char* path) {
+    auto r = Rect(path);
+    return Vector2{(r[0] + r[2]) / 2, (r[1] + r[3]) / 2};
+  };
+  auto* buttons = Game::UIRidingButtons::Find();
+  Input::InjectPointerDown(0, centre("Gameplay/Controls/Throttle"));
+  Input::InjectPointerDown(1, centre("Gameplay/Controls/LeanLeft"));
+  host->Step(2);
+  EXPECT_TRUE(buttons->IsHeld("Throttle"));
+  EXPECT_TRUE(buttons->IsHeld("LeanLeft"));
+  EXPECT_TRUE(hud->GetComponent<Game::ControlManager>()->Left());
+  Input::InjectPointerMove(0, centre("Gameplay/Controls/Brake"));
+  host->Step();
+  EXPECT_TRUE(buttons->IsHeld("Throttle")) << "sliding off does not let go";
+  EXPECT_FALSE(buttons->IsHeld("Brake"));
+  Input::InjectPointerUp(1, centre("Gameplay/Controls/LeanLeft"));
+  host->Step();
+  EXPECT_FALSE(buttons->IsHeld("LeanLeft"));
+  EXPECT_TRUE(buttons->IsHeld("Throttle"));
+  Input::InjectPointerUp(0, centre("Gameplay/Controls/Brake"));
+  host->Step();
+  EXPECT_FALSE(buttons->IsHeld("Throttle"));
+}
+
+TEST_P(HudLayout, TheSpinLessonLightsOnlyTheLeanButton) {
+  Object::DestroyImmediate(hud->gameObject());
+  Game::DataGame::SetLevelIndex(0);
+  Game::DataGame::SetTutorialDone(false);
+  ASSERT_TRUE(host->LoadScene(2));
+  host->Step(3);
+  hud = GameObject::FindObjectOfType<Game::UIGame>();
+  ASSERT_NE(hud, nullptr);
+  Game::UIRidingButtons::Find()->Press("Throttle");
+  host->StepSeconds(0.5f);
+  PFramework::Runtime::StaticBus<Game::EventTutorial>::Post();
+  host->Step(2);
+  Shot("lesson");
+  const Engine::Image frame = device->ReadPixels();
+  auto centre = [&](const char* path) {
+    auto r = Rect(path);
+    return frame.at(static_cast<int>((r[0] + r[2]) / 2), frame.height() - 1 - static_cast<int>(r[1] + (r[3] - r[1]) * 0.3f));
+  };
+  const Rgba8 lean = centre("Gameplay/Controls/LeanLeft"), throttle = centre("Gameplay/Controls/Throttle");
+  EXPECT_GT(lean.b, 200) << "the lean button is lit above the cover";
+  EXPECT_LT(throttle.g, 140) << "the throttle lies under the cover";
+  Time::set_timeScale(1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, HudLayout, ::testing::Values(Shape{1280, 720}, Shape{1560, 720}, Shape{1024, 768}),
