@@ -3,6 +3,7 @@
 #include "Engine/Core/FieldVisitor.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Input/Input.h"
+#include "Engine/UI/Graphic.h"
 
 namespace Game {
 
@@ -105,8 +106,12 @@ void UIRidingButtons::Update() {
 
 void UIRidingButtons::SetHeld(Button& button, bool held) {
   button.held = held;
+  if (!button.panel) return;
   const float s = held ? _pressedScale : 1.0f;
-  if (button.panel) button.panel->transform()->set_localScale({s, s, 1.0f});
+  button.panel->transform()->set_localScale({s, s, 1.0f});
+  // A held button also darkens a little, so the press reads under a thumb.
+  if (auto* face = button.panel->GetComponent<Engine::UI::Graphic>())
+    face->set_transitionTint(held ? Engine::Color{0.82f, 0.82f, 0.82f, 1.0f} : Engine::Color::white());
 }
 
 }  // namespace Game
