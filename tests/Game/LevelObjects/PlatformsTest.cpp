@@ -135,11 +135,13 @@ TEST_F(Platforms, TheSwingDropsAwayWhenAWheelReachesIt) {
   GameObject* swing = Place("Swing", {0, 2, 0});
   auto* deck = In<Rigidbody2D>(swing, "Deck");
   Seconds(0.2f);
+  Shot("swing-0", {1.5f, 1.5f}, 3.0f);
   Bike({-20, 5, 0});
   swing->GetComponent<Game::SwingScript>()->OnTriggerEnter(Wheel());
   EXPECT_FALSE(swing->GetComponent<Engine::BoxCollider2D>()->enabled());
   EXPECT_EQ(deck->bodyType(), Engine::RigidbodyType2D::Dynamic);
   Seconds(1.0f);
+  Shot("swing-1", {1.5f, 1.5f}, 3.0f);
   // Hinged at its near end, it hangs down from there.
   EXPECT_LT(deck->rotation(), -45.0f);
   EXPECT_NEAR(deck->transform()->position().x, 0.0f, 0.05f);

@@ -1,11 +1,42 @@
 // Every object template on a small stretch of ground with the bike riding
 // through; with FLIP_SCREENSHOTS set, the frames are kept for a look.
+#include <filesystem>
+
+#include "Engine/Physics2D/Collider2D.h"
+#include "Engine/Physics2D/Rigidbody2D.h"
 #include "LevelObjectWorld.h"
 
 namespace levelobjects {
 namespace {
 
 class Showcase : public LevelObjectWorld {};
+
+TEST_F(Showcase, EveryObjectTemplateBuildsAndStaysPutUntilRidden) {
+  // Placed in the air with nothing around, no part may fall before the bike
+  // sets it off: level designers rely on objects standing where placed.
+  namespace fs = std::filesystem;
+  int checked = 0;
+  for (const auto& entry : fs::directory_iterator(Engine::AssetDatabase::root() / "objects")) {
+    std::string file = entry.path().filename().string();
+    const std::string suffix = ".template.json";
+    if (file.size() <= suffix.size() || file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
+    std::string name = file.substr(0, file.size() - suffix.size());
+    if (name.rfind("Fx", 0) == 0 || name == "BoxOnWater" || name == "RaftOnWater") continue;  // effects and floaters
+    SCOPED_TRACE(name);
+    Engine::GameObject* object = Place(name, {0, 50, 0});
+    Engine::Vector3 before = object->transform()->position();
+    std::vector<Engine::Rigidbody2D*> bodies;
+    object->GetComponentsInChildren(bodies, true);
+    Seconds(0.5f);
+    for (auto* b : bodies)
+      EXPECT_FALSE(b->simulated() && b->bodyType() == Engine::RigidbodyType2D::Dynamic)
+          << b->gameObject()->name() << " falls free before anything set it off";
+    EXPECT_EQ(object->transform()->position().y, before.y);
+    Engine::Object::DestroyImmediate(object);
+    ++checked;
+  }
+  EXPECT_GT(checked, 20);
+}
 
 TEST_F(Showcase, Hazards) {
   Ground();
