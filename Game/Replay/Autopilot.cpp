@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Physics2D/Physics2D.h"
 #include "Game/Moto/Moto.h"
 
@@ -38,9 +39,14 @@ constexpr float kLookAhead = 0.35f;  // seconds of spin to anticipate
 }  // namespace
 
 Autopilot::Temper Autopilot::TemperFor(uint64_t seed) {
-  if (seed <= 1) return {10.5f, 4.0f, 12.0f};
+  if (seed <= 1) return {10.5f, 4.0f, 12.0f, 0.0f};
   uint64_t state = seed;
-  return {Between(state, 7.0f, 12.0f), Between(state, 2.5f, 6.0f), Between(state, 6.0f, 20.0f)};
+  Temper t{};
+  t.topSpeed = Between(state, 7.0f, 12.0f);
+  t.airGain = Between(state, 2.5f, 6.0f);
+  t.groundBand = Between(state, 6.0f, 20.0f);
+  t.startDelay = Between(state, 0.0f, 2.5f);
+  return t;
 }
 
 Autopilot::Autopilot(uint64_t seed) : temper_(TemperFor(seed)) {}
@@ -60,6 +66,7 @@ void Autopilot::Begin(RideControls& controls) {
     front_ = wheels.back();
   }
   probe_.emplace(moto->gameObject()->layer());
+  beganAt_ = Engine::Time::time();
   controls.Hold({});
 }
 
@@ -119,6 +126,7 @@ ControlSnapshot Autopilot::Decide() {
 
 void Autopilot::Frame(RideControls& controls) {
   if (!body_ || !probe_) return;
+  if (Engine::Time::time() - beganAt_ < temper_.startDelay) return;
   controls.Hold(Decide());
 }
 

@@ -3,9 +3,10 @@
 // the ground ahead, and presses the hold buttons a player would: throttle
 // nearly always; on the ground it keeps the bike in line with the slope; in
 // the air it predicts where it lands and turns the bike to match that slope;
-// it eases off when it is faster than it dares. The seed varies its temper
-// (top speed, how hard it corrects), so a level it fails once may be
-// retried with another seed.
+// it eases off when it is faster than it dares, but takes pits, drops and
+// traps at full speed. The seed varies its temper (top speed, how hard it
+// corrects, how long it waits before setting off), so a level it fails once
+// may be retried with another seed.
 #include <cstdint>
 #include <optional>
 
@@ -30,6 +31,7 @@ class Autopilot final : public RideDriver {
     float topSpeed;    // units per second
     float airGain;     // degrees per second of spin wanted per degree off the landing slope
     float groundBand;  // degrees off the slope tolerated on the ground
+    float startDelay;  // seconds to wait before setting off: moving hazards meet the bike at another moment
   };
   static Temper TemperFor(uint64_t seed);
   ControlSnapshot Decide();
@@ -39,6 +41,7 @@ class Autopilot final : public RideDriver {
   std::optional<std::pair<float, float>> PredictLanding();
 
   Temper temper_;
+  float beganAt_ = 0.0f;
   Engine::Ref<Engine::Rigidbody2D> body_;
   Engine::Ref<MotoWheel> front_, rear_;
   std::optional<GroundProbe> probe_;

@@ -14,21 +14,36 @@ bool RideControls::Attach() {
     found = bare->AddComponent<ControlManager>();
   }
   controls_ = found;
+  buttons_ = UIRidingButtons::Find();
   held_ = {};
   return controls_.get() != nullptr;
+}
+
+void RideControls::Set(size_t button, bool held, Handler down, Handler up) {
+  const std::string_view name = UIRidingButtons::kNames[button];
+  UIRidingButtons* buttons = buttons_.get();
+  if (held && buttons && buttons->Press(name)) return;
+  if (!held && buttons && buttons->IsHeld(name)) {
+    buttons->Release(name);
+    return;
+  }
+  (controls_.get()->*(held ? down : up))(ControlPanel::Data{});
 }
 
 void RideControls::Hold(ControlSnapshot held) {
   ControlManager* c = controls_.get();
   if (!c) return;
-  const ControlPanel::Data data;
   // The lean-left flag is also written by the first level's lesson: compare with the live one.
   held_.left = c->Left();
+  // In the order of UIRidingButtons::kNames.
   if (held.accelerate != held_.accelerate)
-    held.accelerate ? c->CpAccelerate_OnPointerDown(data) : c->CpAccelerate_OnPointerUp(data);
-  if (held.brake != held_.brake) held.brake ? c->CpBrake_OnPointerDown(data) : c->CpBrake_OnPointerUp(data);
-  if (held.left != held_.left) held.left ? c->CpRotateLeft_OnPointerDown(data) : c->CpRotateLeft_OnPointerUp(data);
-  if (held.right != held_.right) held.right ? c->CpRotateRight_OnPointerDown(data) : c->CpRotateRight_OnPointerUp(data);
+    Set(0, held.accelerate, &ControlManager::CpAccelerate_OnPointerDown, &ControlManager::CpAccelerate_OnPointerUp);
+  if (held.brake != held_.brake)
+    Set(1, held.brake, &ControlManager::CpBrake_OnPointerDown, &ControlManager::CpBrake_OnPointerUp);
+  if (held.left != held_.left)
+    Set(2, held.left, &ControlManager::CpRotateLeft_OnPointerDown, &ControlManager::CpRotateLeft_OnPointerUp);
+  if (held.right != held_.right)
+    Set(3, held.right, &ControlManager::CpRotateRight_OnPointerDown, &ControlManager::CpRotateRight_OnPointerUp);
   held_ = held;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
-// The riding buttons as a bot or a replay presses them: through the same
-// pointer handlers the on-screen hold buttons call, so the controls post
-// their snapshot as they do for a player. A game scene without its riding
-// overlay gets a bare ControlManager, the part that turns presses into input.
+// The riding buttons as a bot or a replay presses them: the on-screen hold
+// buttons themselves (they show pressed), so the controls post their
+// snapshot as they do for a player. A button the overlay does not show (the
+// first level's lesson hides some) is pressed through the same pointer
+// handler it would call. A game scene without its riding overlay gets a bare
+// ControlManager, the part that turns presses into input.
 #include "Engine/Core/Ref.h"
 #include "Game/Moto/ControlManager.h"
 #include "Game/Replay/ControlSnapshot.h"
+#include "Game/UI/UIRidingButtons.h"
 
 namespace Game {
 
@@ -21,7 +24,11 @@ class RideControls {
   ControlSnapshot Held() const { return held_; }
 
  private:
+  using Handler = void (ControlManager::*)(const ControlPanel::Data&);
+  void Set(size_t button, bool held, Handler down, Handler up);
+
   Engine::Ref<ControlManager> controls_;
+  Engine::Ref<UIRidingButtons> buttons_;
   ControlSnapshot held_;
 };
 
