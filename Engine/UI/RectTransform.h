@@ -67,6 +67,9 @@ class RectTransform final : public Component {
   // calls this top-down before drawing and hit testing.
   void ApplyLayout();
 
+  // Places the Transform once as soon as the object wakes, so that a move made
+  // on it before the first drawn frame (an animator, a tween) is kept.
+  void Awake() override { ApplyLayout(); }
   void Fields(FieldVisitor& v) override;
 
  private:

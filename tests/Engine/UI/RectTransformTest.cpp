@@ -1,6 +1,8 @@
 // Rectangle layout: anchors, pivots, offsets and the canvas's scaling to the screen.
 #include <gtest/gtest.h>
 
+#include "Engine/Assets/Instantiate.h"
+#include "Engine/Host/HeadlessHost.h"
 #include "UITestScene.h"
 
 namespace uitest {
@@ -77,6 +79,24 @@ TEST_F(UIScene, AMoveMadeOnTheTransformIsReadBackAsAnchoredPosition) {
   Canvas::LayoutAll();
   EXPECT_EQ(child->anchoredPosition(), Vector2(-10, 110));
   EXPECT_FLOAT_EQ(child->transform()->localPosition().y, p.y + 100);
+}
+
+TEST(UITemplateLayout, AMoveMadeBeforeTheFirstLayoutIsKeptToo) {
+  // An animator or tween may move a new copy of a template in the frame it appears, before anything is drawn.
+  HeadlessHost host;
+  Template canvasTemplate(Json{{"name", "Canvas"},
+                               {"components", {{{"type", "RectTransform"}}, {{"type", "Canvas"}}}},
+                               {"children", {{{"name", "Child"},
+                                              {"components", {{{"type", "RectTransform"}, {"anchorMin", {1, 0}},
+                                                               {"anchorMax", {1, 0}}, {"pivot", {1, 0}},
+                                                               {"anchoredPosition", {-10, 10}}, {"sizeDelta", {50, 50}}}}}}}}},
+                          "test");
+  GameObject* canvasObject = Instantiate(canvasTemplate);
+  auto* child = canvasObject->transform()->Find("Child")->GetComponent<RectTransform>();
+  Vector3 p = child->transform()->localPosition();
+  child->transform()->set_localPosition(p + Vector3{0, 100, 0});
+  Canvas::LayoutAll();
+  EXPECT_EQ(child->anchoredPosition(), Vector2(-10, 110));
 }
 
 struct ScaleCase {

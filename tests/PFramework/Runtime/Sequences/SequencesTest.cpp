@@ -38,8 +38,8 @@ class Sequences : public ::testing::Test {
     Json sequence = {{"type", "AutoSequence"}, {"_steps", std::move(steps)}, {"_playOnAwake", true}};
     sequence.update(fields);
     Json root = {{"name", "Animated"},
-                 {"position", {10, 0, 0}},
-                 {"components", {{{"type", "RectTransform"}}, {{"type", "Image"}, {"color", "#FF0000"}}, sequence}}};
+                 {"components",
+                  {{{"type", "RectTransform"}, {"anchoredPosition", {10, 0}}}, {{"type", "Image"}, {"color", "#FF0000"}}, sequence}}};
     templates.push_back(std::make_unique<Engine::Template>(std::move(root), "test"));
     return Engine::Instantiate(*templates.back());
   }
