@@ -107,6 +107,7 @@ TEST_F(Hazards, TNTExplodesAfterItsFuseOnGameTime) {
   EXPECT_TRUE(tnt->gameObject()->activeSelf());
   EXPECT_EQ(shakes.count, 0);
   Seconds(0.2f);
+  Shot("tnt-blast", {0, 10.5f}, 3.0f);
   EXPECT_FALSE(tnt->gameObject()->activeSelf());
   EXPECT_EQ(shakes.count, 1);
   // The shipped blast effect stands where the charge was.
@@ -224,6 +225,17 @@ TEST_F(Hazards, TheFanHumsWhileItLivesAndFallsSilentWhenGone) {
   Engine::Object::Destroy(fan);
   Seconds(0.1f);
   EXPECT_FALSE(hum->gameObject()->activeInHierarchy());
+}
+
+TEST_F(Hazards, TheUpdraftFanLiftsTheBikeAndHoldsItNearTheColumnTop) {
+  Ground(-0.42f);
+  Place("FanUpdraft", {0, -0.42f, 0});
+  Game::Moto* moto = Bike({0, 1.5f, 0});
+  Seconds(3.0f);
+  Shot("updraft", {0, 3}, 4.0f);
+  float y = moto->transform()->position().y;
+  EXPECT_GT(y, 2.5f);  // well off the ground
+  EXPECT_LT(y, 5.5f);  // held by the column, not blown away
 }
 
 }  // namespace

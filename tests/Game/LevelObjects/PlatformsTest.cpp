@@ -60,8 +60,11 @@ TEST_F(Platforms, IceFragmentsFlyFadeAndGoWithinOnePointThreeSeconds) {
   GameObject* plank = Place("PlankIce", {0, 3, 0});
   auto pieces = Pieces(plank);
   Seconds(0.1f);
+  Shot("ice-0", {0, 2.5f}, 2.0f);
   for (auto* p : pieces) p->Active();
-  Seconds(0.75f);
+  Seconds(0.25f);
+  Shot("ice-1", {0, 2.5f}, 2.0f);
+  Seconds(0.5f);
   for (auto* p : pieces) EXPECT_FLOAT_EQ(p->GetComponent<Engine::SpriteRenderer>()->color().a, 1.0f);
   // A pause holds the fade.
   Engine::Time::set_timeScale(0.0f);

@@ -152,6 +152,10 @@ TEST_F(Triggers, RidingThroughARocketBoostsTheBikeWithABurstOnIt) {
   EXPECT_TRUE(moto->GetComponent<Game::MotoEngine>()->IsBoosting());
   Engine::Transform* fx = moto->transform()->Find("FxItemRocketCollected");
   ASSERT_NE(fx, nullptr);
+  int bursts = 0;
+  for (int i = 0; i < moto->transform()->childCount(); ++i)
+    bursts += moto->transform()->GetChild(i)->gameObject()->name() == "FxItemRocketCollected";
+  EXPECT_EQ(bursts, 1);  // taken once, though the frame and the body trigger both reach it
   EXPECT_NEAR(fx->localPosition().x, -1.05f, 1e-4f);  // at the bike's tail, as the template stands
 }
 
