@@ -1,5 +1,6 @@
 #include "Game/Replay/RideSession.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/Core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "Engine/Core/Time.h"
 #include "Game/Data/DataGame.h"
 #include "Game/Gameplay/GameEndHandler.h"
+#include "Game/Gameplay/GameHelper.h"
 #include "Game/Gameplay/Level.h"
 #include "Game/Replay/StateHash.h"
 #include "Game/UI/UILevelTime.h"
@@ -67,6 +69,10 @@ void RideSession::Subscribe(bool add) {
 void RideSession::StaticBus_LevelConstruct(const EventLevelConstruct* event) {
   if (constructed_) return;  // a reload after the ride (replay, next level) is the player's
   constructed_ = true;
+  // The level actually built: construction clamps an index past either list.
+  const int count = setup_.challenge ? GameHelper::LevelChallengeCount() : GameHelper::LevelCount();
+  setup_.level = std::clamp(setup_.level, 0, std::max(0, count - 1));
+  recording_.level = setup_.level;
   level_ = event->Level();
   player_ = event->PlayerTransform();
   controls_.Attach();

@@ -81,7 +81,10 @@ TEST(Ride, NobodyAtTheButtonsTimesOutAndTheAutopilotStartsFromACheckpoint) {
   const RideRun standing = Game::RideHeadless(idle);
   EXPECT_EQ(standing.result.outcome, RideOutcome::Timeout);
   EXPECT_EQ(standing.result.steps, 150u);
-  EXPECT_EQ(standing.result.stars, 0);
+  // The run never started: the level timer stands at 0.
+  EXPECT_EQ(standing.result.ToJson(),
+            "{\"level\":1,\"challenge\":false,\"outcome\":\"timeout\",\"time\":0.00,\"flips\":0,"
+            "\"checkpoints\":0,\"stars\":0}");
 
   RideRequest resumed;
   resumed.setup.level = kLevel;
