@@ -1,6 +1,7 @@
 #include "Engine/Physics2D/WaterVolume2D.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -49,26 +50,28 @@ float WaterVolume2D::left() const { return BoxExtent(box_.get()).left; }
 float WaterVolume2D::right() const { return BoxExtent(box_.get()).right; }
 float WaterVolume2D::bottom() const { return BoxExtent(box_.get()).bottom; }
 
-SubmergedPart WaterVolume2D::PolygonBelow(const std::vector<Vector2>& polygon, float level) {
+SubmergedPart WaterVolume2D::PolygonBelow(const Vector2* points, int count, float level) {
   // Clip to the half-plane y <= level, then the shoelace area and centroid.
-  std::vector<Vector2> clipped;
-  clipped.reserve(polygon.size() + 2);
-  for (size_t i = 0; i < polygon.size(); ++i) {
-    Vector2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+  // On the stack: this runs for every shape in the water every physics step.
+  SubmergedPart part;
+  if (count < 3 || count > kMaxPolygonPoints) return part;
+  std::array<Vector2, 2 * kMaxPolygonPoints> clipped;
+  int n = 0;
+  for (int i = 0; i < count; ++i) {
+    Vector2 a = points[i], b = points[(i + 1) % count];
     bool aIn = a.y <= level, bIn = b.y <= level;
-    if (aIn) clipped.push_back(a);
+    if (aIn) clipped[static_cast<size_t>(n++)] = a;
     if (aIn != bIn) {
       float t = (level - a.y) / (b.y - a.y);
-      clipped.push_back({a.x + (b.x - a.x) * t, level});
+      clipped[static_cast<size_t>(n++)] = {a.x + (b.x - a.x) * t, level};
     }
   }
-  SubmergedPart part;
-  if (clipped.size() < 3) return part;
+  if (n < 3) return part;
   float twiceArea = 0.0f;
   Vector2 weighted;
   Vector2 origin = clipped[0];  // relative coordinates keep the sums precise far from the origin
-  for (size_t i = 1; i + 1 < clipped.size(); ++i) {
-    Vector2 e1 = clipped[i] - origin, e2 = clipped[i + 1] - origin;
+  for (int i = 1; i + 1 < n; ++i) {
+    Vector2 e1 = clipped[static_cast<size_t>(i)] - origin, e2 = clipped[static_cast<size_t>(i + 1)] - origin;
     float cross = Vector2::Cross(e1, e2);
     twiceArea += cross;
     weighted = weighted + (e1 + e2) * cross;
@@ -100,15 +103,14 @@ SubmergedPart WaterVolume2D::Submerged(const Rigidbody2D& body) const {
   b2Body* b = body.body();
   if (!b) return sum;
   const b2Transform& xf = b->GetTransform();
-  std::vector<Vector2> world;
+  std::array<Vector2, b2_maxPolygonVertices> world;
   for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
     if (f->IsSensor()) continue;
     const b2Shape* shape = f->GetShape();
     if (shape->GetType() == b2Shape::e_polygon) {
       auto* poly = static_cast<const b2PolygonShape*>(shape);
-      world.clear();
-      for (int i = 0; i < poly->m_count; ++i) world.push_back(FromB2(b2Mul(xf, poly->m_vertices[i])));
-      AddPart(sum, PolygonBelow(world, level));
+      for (int i = 0; i < poly->m_count; ++i) world[static_cast<size_t>(i)] = FromB2(b2Mul(xf, poly->m_vertices[i]));
+      AddPart(sum, PolygonBelow(world.data(), poly->m_count, level));
     } else if (shape->GetType() == b2Shape::e_circle) {
       auto* circle = static_cast<const b2CircleShape*>(shape);
       AddPart(sum, CircleBelow(FromB2(b2Mul(xf, circle->m_p)), circle->m_radius, level));

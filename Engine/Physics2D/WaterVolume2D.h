@@ -49,7 +49,9 @@ class WaterVolume2D : public Behaviour {
 
   Event<const WaterEntry&> onBodyEnter;
 
-  static SubmergedPart PolygonBelow(const std::vector<Vector2>& polygon, float level);
+  // A convex or simple polygon of at most kMaxPolygonPoints points.
+  static constexpr int kMaxPolygonPoints = 16;
+  static SubmergedPart PolygonBelow(const Vector2* points, int count, float level);
   static SubmergedPart CircleBelow(Vector2 centre, float radius, float level);
 
   void Fields(FieldVisitor& v) override;

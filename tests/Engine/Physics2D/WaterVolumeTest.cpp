@@ -42,10 +42,10 @@ TEST_F(WaterTest, PartsBelowTheLineHaveTheirAreaAndCentroid) {
     SubmergedPart part;
     float area, cy;
   } rows[] = {
-      {"square, line at its middle", WaterVolume2D::PolygonBelow(square, 0.0f), 2.0f, -0.5f},
-      {"square, line above it", WaterVolume2D::PolygonBelow(square, 3.0f), 4.0f, 0.0f},
-      {"square, line below it", WaterVolume2D::PolygonBelow(square, -1.5f), 0.0f, 0.0f},
-      {"diamond, lower half", WaterVolume2D::PolygonBelow(diamond, 0.0f), 1.0f, -1.0f / 3.0f},
+      {"square, line at its middle", WaterVolume2D::PolygonBelow(square.data(), 4, 0.0f), 2.0f, -0.5f},
+      {"square, line above it", WaterVolume2D::PolygonBelow(square.data(), 4, 3.0f), 4.0f, 0.0f},
+      {"square, line below it", WaterVolume2D::PolygonBelow(square.data(), 4, -1.5f), 0.0f, 0.0f},
+      {"diamond, lower half", WaterVolume2D::PolygonBelow(diamond.data(), 4, 0.0f), 1.0f, -1.0f / 3.0f},
       {"circle, half", WaterVolume2D::CircleBelow({0, 0}, 1.0f, 0.0f), pi / 2, -4.0f / (3.0f * pi)},
       {"circle, whole", WaterVolume2D::CircleBelow({2, 5}, 0.5f, 6.0f), pi * 0.25f, 5.0f},
       {"circle, none", WaterVolume2D::CircleBelow({0, 0}, 1.0f, -1.0f), 0.0f, 0.0f},
