@@ -25,12 +25,17 @@ void LevelConstructor::Start() {
 }
 
 void LevelConstructor::ConstructLevel() {
-  const Engine::Template* levelPrefab = GameFactory::GetLevelPrefab(DataGame::LevelIndex(), DataGame::LevelChallenge());
+  const bool challenge = DataGame::LevelChallenge();
+  const Engine::Template* levelPrefab = GameFactory::GetLevelPrefab(DataGame::LevelIndex(), challenge);
   if (!levelPrefab) {
     Engine::Debug::LogError("LevelConstructor: the level list is empty; nothing to build");
     return;
   }
-  const int normalCount = static_cast<int>(GameFactory::LevelPrefabs().size());
+  // The index is kept inside the list being played: clamped to the normal
+  // list, a challenge level past the normal count would score and record
+  // its win on another challenge level.
+  const int listCount =
+      static_cast<int>((challenge ? GameFactory::LevelChallengePrefabs() : GameFactory::LevelPrefabs()).size());
 
   Engine::GameObject* levelObject = GameObjectExtensions::CreateRelative(*levelPrefab);
   _level = levelObject->GetComponent<Level>();
@@ -52,7 +57,7 @@ void LevelConstructor::ConstructLevel() {
     resume->Active();
   }
 
-  DataGame::SetLevelIndex(std::clamp(DataGame::LevelIndex(), 0, std::max(0, normalCount - 1)));
+  DataGame::SetLevelIndex(std::clamp(DataGame::LevelIndex(), 0, std::max(0, listCount - 1)));
   DataGame::SetLevelCheckpointIndex(std::clamp(reached, 0, static_cast<int>(checkpoints.size())));
 }
 

@@ -37,7 +37,7 @@ struct LevelConstruction : gameplay::GameplayFixture {
   }
 };
 
-TEST_F(LevelConstruction, LevelIndexIsClampedIntoTheListAndStoredClampedToTheNormalList) {
+TEST_F(LevelConstruction, LevelIndexIsClampedIntoTheListPlayedAndStoredSo) {
   struct Case {
     const char* name;
     int index;
@@ -49,8 +49,8 @@ TEST_F(LevelConstruction, LevelIndexIsClampedIntoTheListAndStoredClampedToTheNor
       {"below the first", -5, false, "L0", 0},
       {"past the last", 12, false, "L9", 9},
       {"inside", 4, false, "L4", 4},
-      {"challenge past the normal count", 11, true, "C11", 9},
-      {"challenge past its own list", 30, true, "C11", 9},
+      {"challenge past the normal count: its own record, not another's", 11, true, "C11", 11},
+      {"challenge past its own list", 30, true, "C11", 11},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
