@@ -1,5 +1,7 @@
 #include "Engine/UI/EventSystem.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 #include "Engine/Core/GameObject.h"
@@ -16,30 +18,43 @@ std::map<int, PointerEventData>& Pointers() {
   return pointers;
 }
 
-template <class H>
-std::vector<H*> HandlersOn(GameObject* go) {
-  std::vector<H*> out;
-  if (!go || !go->activeInHierarchy()) return out;
+// Calls `visit` on every enabled handler of kind H on `go`.
+template <class H, class F>
+void ForEachHandler(GameObject* go, F visit) {
+  if (!go || !go->activeInHierarchy()) return;
   for (const auto& c : go->components()) {
     auto* b = dynamic_cast<Behaviour*>(c.get());
-    if (auto* h = dynamic_cast<H*>(c.get()); h && b && b->enabled()) out.push_back(h);
+    if (auto* h = dynamic_cast<H*>(c.get()); h && b && b->enabled()) visit(h);
   }
-  return out;
 }
 
-// Calls `fn` on every enabled handler of `go`; false when it has none.
+// Calls `fn` on every enabled handler of `go`; false when it has none. The
+// handlers are gathered first, since one may add or remove components; the
+// usual few fit on the stack, so a moving finger allocates nothing.
 template <class H, class F>
 bool Execute(GameObject* go, F fn) {
-  std::vector<H*> handlers = HandlersOn<H>(go);  // gathered first: a handler may add or remove components
-  for (H* h : handlers) fn(*h);
-  return !handlers.empty();
+  constexpr size_t kOnStack = 8;
+  std::array<H*, kOnStack> first{};
+  std::vector<H*> more;
+  size_t count = 0;
+  ForEachHandler<H>(go, [&](H* h) {
+    if (count < kOnStack) first[count] = h;
+    else more.push_back(h);
+    ++count;
+  });
+  for (size_t i = 0; i < std::min(count, kOnStack); ++i) fn(*first[i]);
+  for (H* h : more) fn(*h);
+  return count > 0;
 }
 
 // The nearest object from `go` up the hierarchy that has a handler of kind H.
 template <class H>
 GameObject* HandlerFor(GameObject* go) {
-  for (GameObject* g = go; g; g = g->parent())
-    if (!HandlersOn<H>(g).empty()) return g;
+  for (GameObject* g = go; g; g = g->parent()) {
+    bool any = false;
+    ForEachHandler<H>(g, [&](H*) { any = true; });
+    if (any) return g;
+  }
   return nullptr;
 }
 
@@ -133,7 +148,10 @@ void EventSystem::Install() {
 void EventSystem::Reset() { Pointers().clear(); }
 
 GameObject* EventSystem::RaycastAt(Vector2 screen) {
-  Graphic* g = RaycastTopmost(CollectDrawOrder(), screen);
+  static std::vector<DrawItem> items;  // every pointer move asks: the list keeps its room
+  CollectDrawOrder(items);
+  Graphic* g = RaycastTopmost(items, screen);
+  items.clear();
   return g ? g->gameObject() : nullptr;
 }
 

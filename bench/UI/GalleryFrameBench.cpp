@@ -8,6 +8,7 @@
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Host/HeadlessHost.h"
+#include "Engine/Input/PointerEvent.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/RenderSystem.h"
@@ -53,6 +54,22 @@ void BM_UIGalleryRaycast(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(UI::EventSystem::RaycastAt({1000, 500}));
 }
 
+// A finger held down and moving across the buttons and the grid, one move a
+// frame, as a thumb on a hold button does.
+void BM_UIGalleryFingerMove(benchmark::State& state) {
+  Gallery gallery;
+  UI::EventSystem::Process({0, PointerPhase::Down, {1000, 560}, {}});
+  for (float x = 1000; x < 1200; x += 10) UI::EventSystem::Process({0, PointerPhase::Move, {x, 560}, {}});
+  const uint64_t before = bench::AllocationCount();
+  float x = 1000;
+  for (auto _ : state) {
+    x = x >= 1200 ? 1000 : x + 10;
+    UI::EventSystem::Process({0, PointerPhase::Move, {x, 560}, {10, 0}});
+  }
+  CountAllocations(state, before);
+  UI::EventSystem::Process({0, PointerPhase::Up, {x, 560}, {}});
+}
+
 void BM_UIGallerySoftwareFrame(benchmark::State& state) {
   Gallery gallery;
   auto device = RenderDevice::Software(1280, 720);
@@ -66,4 +83,5 @@ void BM_UIGallerySoftwareFrame(benchmark::State& state) {
 
 BENCHMARK(BM_UIGalleryDrawList)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIGalleryRaycast)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UIGalleryFingerMove)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UIGallerySoftwareFrame)->Unit(benchmark::kMillisecond);
