@@ -15,6 +15,8 @@ class RideDriver {
   virtual void Frame(RideControls& controls) = 0;
   // After physics step `step` (0 first), before the next one.
   virtual void AfterStep(uint64_t step, RideControls& controls) = 0;
+  // Nothing more to ride after `steps` steps: the ride times out there.
+  virtual bool Exhausted(uint64_t /*steps*/) const { return false; }
 };
 
 }  // namespace Game

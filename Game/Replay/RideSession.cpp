@@ -97,7 +97,7 @@ void RideSession::OnStepEnd() {
   ++steps_;
   if (gameEnd_) {
     Finish(*gameEnd_ ? RideOutcome::Finish : RideOutcome::Crash);
-  } else if (steps_ >= stepLimit_) {
+  } else if (steps_ >= stepLimit_ || (driver_ && driver_->Exhausted(steps_))) {
     Finish(RideOutcome::Timeout);
   } else if (driver_) {
     driver_->AfterStep(steps_ - 1, controls_);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Game/Replay/HeadlessRide.h"
+#include "Game/Replay/ReplayDriver.h"
 
 namespace {
 
@@ -71,6 +72,15 @@ TEST(Ride, OneChangedStepChangesTheEndState) {
   }
   const RideRun played = Play(changed);
   EXPECT_NE(played.result.hash, recorded.result.hash);
+
+  // Cut short, a replay rides a few seconds past its end, then times out.
+  Replay cut;
+  cut.level = kLevel;
+  cut.seed = recorded.recording.seed;
+  for (uint64_t step = 0; step < 200; ++step) cut.Append({});
+  const RideRun overrun = Play(cut);
+  EXPECT_EQ(overrun.result.outcome, RideOutcome::Timeout);
+  EXPECT_EQ(overrun.result.steps, 200 + Game::ReplayDriver::kOverrunSteps);
 }
 
 TEST(Ride, NobodyAtTheButtonsTimesOutAndTheAutopilotStartsFromACheckpoint) {
