@@ -312,3 +312,39 @@ TEST_F(Pause, ThePausePopupStopsTheGameUntilItCloses) {
 
 }  // namespace
 }  // namespace hud
+
+namespace hud {
+namespace {
+
+struct Result : HudFixture {
+  Engine::GameObject* Make() {
+    hud_ = Engine::Instantiate(*Engine::AssetDatabase::Load<Engine::Template>("UIResultStandIn"));
+    host_.Step();
+    return hud_;
+  }
+};
+
+TEST_F(Result, ShowsTheLastWonRunOnceWithItsStarsTimeAndCoins) {
+  Game::GameResult::Available = true;
+  Game::GameResult::StarCount = 2;
+  Game::GameResult::CoinReward = 100;
+  Game::GameResult::FinishTime = 12.345f;
+  Game::GameResult::IsBestTime = false;
+  Make();
+  EXPECT_TRUE(hud_->activeSelf());
+  EXPECT_FALSE(Game::GameResult::Available) << "shown once";
+  const bool lit[] = {true, true, false};
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(Object(("Card/Star" + std::to_string(i) + "/On").c_str())->activeSelf(), lit[i]) << i;
+  EXPECT_EQ(Find<Engine::UI::Text>("Card/Time")->text(), "Your Time: 12.35sec");
+  EXPECT_EQ(Find<Engine::UI::Text>("Card/Coins/Amount")->text(), "+100");
+  EXPECT_FALSE(Object("Card/NewBest")->activeSelf());
+  EXPECT_EQ(Find<Engine::UI::Text>("Card/Level")->text(), "Level 4");
+
+  Engine::Object::DestroyImmediate(hud_);
+  Make();
+  EXPECT_FALSE(hud_->activeSelf()) << "nothing new to show";
+}
+
+}  // namespace
+}  // namespace hud
