@@ -1,6 +1,7 @@
 #include "Game/Replay/HeadlessRide.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Host/HeadlessHost.h"
@@ -24,12 +25,14 @@ RideRun RideHeadless(const RideRequest& request) {
   RideSession session(setup, std::move(driver), request.record, request.timeLimit);
   setup.Apply();
   if (!host.LoadScene(GameHelper::kGameScene)) throw std::runtime_error("the game scene does not load");
-  // The session counts its own steps against the limit; this only guards
-  // against a scene that never builds a level.
+  host.Step();  // the level is announced when the scene's objects first run
+  if (!session.started())
+    throw std::runtime_error(std::string("the game scene built no ") + (setup.challenge ? "challenge " : "") +
+                             "level " + std::to_string(setup.level));
+  // The session counts its own steps against the limit; this is only a backstop.
   const int maxFrames = static_cast<int>(request.timeLimit / request.frameDelta) + 600;
   for (int frame = 0; frame < maxFrames && !session.ended() && !Engine::Application::quitRequested(); ++frame)
     host.Step();
-  if (!session.started()) throw std::runtime_error("the game scene built no level");
   RideRun run;
   if (session.result()) {
     run.result = *session.result();

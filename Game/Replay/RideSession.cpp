@@ -54,20 +54,20 @@ void RideSession::Subscribe(bool add) {
   if (add) {
     StaticBus<EventLevelConstruct>::Subscribe(this, &RideSession::StaticBus_LevelConstruct);
     StaticBus<EventControl>::Subscribe(this, &RideSession::StaticBus_Control);
-    StaticBus<EventGameStart>::Subscribe(this, &RideSession::StaticBus_GameStart);
     StaticBus<EventGameEnd>::Subscribe(this, &RideSession::StaticBus_GameEnd);
     StaticBus<EventPlayerFlip>::Subscribe(this, &RideSession::StaticBus_PlayerFlip);
   } else {
     StaticBus<EventLevelConstruct>::Unsubscribe(this, &RideSession::StaticBus_LevelConstruct);
     StaticBus<EventControl>::Unsubscribe(this, &RideSession::StaticBus_Control);
-    StaticBus<EventGameStart>::Unsubscribe(this, &RideSession::StaticBus_GameStart);
     StaticBus<EventGameEnd>::Unsubscribe(this, &RideSession::StaticBus_GameEnd);
     StaticBus<EventPlayerFlip>::Unsubscribe(this, &RideSession::StaticBus_PlayerFlip);
   }
 }
 
 void RideSession::StaticBus_LevelConstruct(const EventLevelConstruct* event) {
-  if (constructed_) return;  // a reload after the ride (replay, next level) is the player's
+  // A reload after the ride (replay, next level) is the player's; a scene
+  // without a level (an empty list) is no ride.
+  if (constructed_ || !event->Level() || !event->PlayerTransform()) return;
   constructed_ = true;
   // The level actually built: construction clamps an index past either list.
   const int count = setup_.challenge ? GameHelper::LevelChallengeCount() : GameHelper::LevelCount();

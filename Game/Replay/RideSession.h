@@ -7,7 +7,7 @@
 // physics step in which it ended.
 //
 // Create it before the game scene loads; it follows the first game scene
-// that builds a level.
+// that builds a level and its bike.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -17,7 +17,6 @@
 #include "Engine/Core/Transform.h"
 #include "Game/Events/EventControl.h"
 #include "Game/Events/EventGameEnd.h"
-#include "Game/Events/EventGameStart.h"
 #include "Game/Events/EventLevelConstruct.h"
 #include "Game/Events/EventPlayerFlip.h"
 #include "Game/Replay/Replay.h"
@@ -40,6 +39,7 @@ class RideSession {
   RideSession(const RideSession&) = delete;
   RideSession& operator=(const RideSession&) = delete;
 
+  // The game scene has built a level with a bike on it.
   bool started() const { return constructed_; }
   bool ended() const { return result_.has_value(); }
   // Set once ended.
@@ -49,7 +49,6 @@ class RideSession {
 
   void StaticBus_LevelConstruct(const EventLevelConstruct* event);
   void StaticBus_Control(const EventControl* event);
-  void StaticBus_GameStart(const EventGameStart*) { runStarted_ = true; }
   void StaticBus_GameEnd(const EventGameEnd* event);
   void StaticBus_PlayerFlip(const EventPlayerFlip* event) { flips_ += event->FlipCount(); }
 
@@ -69,7 +68,6 @@ class RideSession {
   Replay recording_;
   ControlSnapshot inForce_;  // the last snapshot posted: what the drive holds
   bool constructed_ = false;
-  bool runStarted_ = false;
   std::optional<bool> gameEnd_;  // the run's end, won or not, until the step it came in is over
   uint64_t steps_ = 0;
   int flips_ = 0;
