@@ -15,7 +15,7 @@ class AutoDestructObject : public MonoCached {
   void SetDeactiveOnly(bool deactiveOnly) { _deactiveOnly = deactiveOnly; }
 
   void OnEnable() override;
-  void OnDisable() override { _tween.Kill(); }
+  void OnDisable() override { _tween.Pause(); }
   void OnDestroy() override { _tween.Kill(); }
   void Fields(Engine::FieldVisitor& v) override {
     v("_delay", _delay);
@@ -27,7 +27,8 @@ class AutoDestructObject : public MonoCached {
 
   float _delay = 0.0f;
   bool _deactiveOnly = false;
-  Engine::TweenHandle _tween;
+  Engine::TweenHandle _tween;  // the pending call; paused while the object is disabled
+  float _tweenDelay = 0.0f;     // the delay it was made with
   Engine::Event<> _onDestruct;
 };
 

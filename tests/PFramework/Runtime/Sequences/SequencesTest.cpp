@@ -152,6 +152,18 @@ TEST_F(Sequences, APooledEffectHidesItselfAgainEachTimeItIsHandedOut) {
     EXPECT_TRUE(spark);  // hidden, not destroyed: the pool hands the same one out again
     pool.Release(spark);
   }
+  // Given back before its time and handed out again: the wait starts afresh.
+  Engine::GameObject* spark = pool.Get();
+  host.StepSeconds(0.3f);
+  pool.Release(spark);
+  host.StepSeconds(0.3f);
+  EXPECT_EQ(removals, 3);
+  spark = pool.Get();
+  host.StepSeconds(0.4f);
+  EXPECT_TRUE(spark->activeSelf());
+  host.StepSeconds(0.2f);
+  EXPECT_FALSE(spark->activeSelf());
+  EXPECT_EQ(removals, 4);
 }
 
 TEST_F(Sequences, AFlipBookShowsEachFrameInTurnAndStartsOverWhenShownAgain) {
