@@ -85,9 +85,12 @@ void Canvas::PlaceOnScreen() {
 }
 
 void Canvas::LayoutAll() {
-  // Runs before every draw: the list keeps its room between frames.
-  static std::vector<Canvas*> roots;
-  roots.clear();
+  // Runs before every draw: the list's room is kept between frames. It is
+  // taken out while in use, so a layout component that lays out again from
+  // inside gets a list of its own.
+  static std::vector<Canvas*> kept;
+  std::vector<Canvas*> roots;
+  roots.swap(kept);
   for (Canvas* c : Enabled())
     if (c->isRootCanvas()) roots.push_back(c);
   for (Canvas* c : roots) {
@@ -95,6 +98,7 @@ void Canvas::LayoutAll() {
     LayoutTree(c->gameObject());
   }
   roots.clear();
+  kept.swap(roots);
 }
 
 std::vector<Canvas*> Canvas::SortingCanvases() {
