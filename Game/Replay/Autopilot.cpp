@@ -70,7 +70,7 @@ void Autopilot::Begin(RideControls& controls) {
   controls.Hold({});
 }
 
-std::optional<std::pair<float, float>> Autopilot::PredictLanding() {
+std::optional<float> Autopilot::LandingSlope() {
   const Engine::Rigidbody2D* body = body_.get();
   Engine::Vector2 p = body->position(), v = body->velocity();
   const float g = Engine::Physics2D::gravity().y;
@@ -79,7 +79,7 @@ std::optional<std::pair<float, float>> Autopilot::PredictLanding() {
     p += v * kDt;
     v.y += g * kDt;
     const auto ground = probe_->HeightAt(p.x, p.y + 2.0f);
-    if (ground && p.y - kRideHeight <= *ground) return std::pair{t, probe_->SlopeAt(p.x, p.y + 2.0f)};
+    if (ground && p.y - kRideHeight <= *ground) return probe_->SlopeAt(p.x, p.y + 2.0f);
   }
   return std::nullopt;
 }
@@ -115,8 +115,7 @@ ControlSnapshot Autopilot::Decide() {
     if (off > temper_.groundBand) press.right = true;          // nose too high: lean forward
     else if (off < -temper_.groundBand) press.left = true;     // nose too low: lean back
   } else {
-    const auto landing = PredictLanding();
-    const float target = landing ? landing->second : 0.0f;
+    const float target = LandingSlope().value_or(0.0f);
     const float wantSpin = std::clamp(Wrap(target - angle) * temper_.airGain, -400.0f, 400.0f);
     if (spin < wantSpin - 40.0f) press.left = true;
     else if (spin > wantSpin + 40.0f) press.right = true;

@@ -37,8 +37,8 @@ class Autopilot final : public RideDriver {
   ControlSnapshot Decide();
   // A pit, a drop or a trap within reach ahead: the bike needs all its speed to clear it.
   bool GapAhead(float x, float y, float groundHere);
-  // Seconds until the bike's path meets the ground, and the slope there.
-  std::optional<std::pair<float, float>> PredictLanding();
+  // The slope where the bike's flight path meets the ground, if it does within a few seconds.
+  std::optional<float> LandingSlope();
 
   Temper temper_;
   float beganAt_ = 0.0f;
