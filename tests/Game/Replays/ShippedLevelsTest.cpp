@@ -104,7 +104,9 @@ TEST_P(ShippedLevels, TheAutopilotFinishesFromEachCheckpoint) {
     request.setup = {level.index, level.challenge, k, 1};
     const Game::RideRun run = Game::RideAutopilotUntilFinish(request, 1, kAutopilotSeeds);
     EXPECT_EQ(run.result.outcome, Game::RideOutcome::Finish)
-        << level.name << " resumed at checkpoint " << k << ": " << run.result.ToJson();
+        << level.name << " resumed at checkpoint " << k << " (a revive puts the player there) does not reach the "
+        << "finish in " << kAutopilotSeeds << " autopilot rides; last: " << run.result.ToJson()
+        << ". A checkpoint close before a jump or a hazard that needs a run-up leaves a revived rider too slow.";
   }
 }
 
