@@ -2,6 +2,7 @@
 
 #include "Engine/Core/FieldVisitor.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
 #include "Game/Data/AudioFactory.h"
 #include "Game/Gameplay/GamePool.h"
 #include "Game/LevelObjects/LevelObjectSound.h"
@@ -25,6 +26,9 @@ void WaterSplash::Volume_OnBodyEnter(const Engine::WaterEntry& entry) {
   if (!isActiveAndEnabled()) return;
   if (_waves) _waves->Disturb(entry.point.x, entry.velocity.y);
   if (-entry.velocity.y < kSplashSpeed) return;
+  const float now = Engine::Time::time();
+  if (now - _lastSplash < kSplashInterval) return;
+  _lastSplash = now;
   const Engine::Vector3 at{entry.point.x, entry.point.y, 0.0f};
   if (Engine::GameObject* fx = GamePool::Get(_splashEffect.get())) fx->transform()->set_position(at);
   LevelObjectSound::PlayRandom(AudioFactory::SFXWaters(), at);

@@ -1,6 +1,7 @@
 // The shipped water: what falls in floats by its shape, splashes and makes a
 // water sound where it went in; what lies in it from the start does not splash.
 #include "Engine/Physics2D/Rigidbody2D.h"
+#include "Game/Events/EventPlayerCrash.h"
 #include "Engine/Physics2D/WaterVolume2D.h"
 #include "Game/Gameplay/GamePool.h"
 #include "Game/Gameplay/ObjectAutoPool.h"
@@ -56,6 +57,16 @@ TEST_F(Water, ACrateDroppedInSplashesSoundsAndFloats) {
   auto* body = crate->GetComponent<Rigidbody2D>();
   EXPECT_NEAR(body->position().y, 0.6f - 8.0f / (30.0f * 2.4f), 0.03f);
   EXPECT_LT(body->velocity().magnitude(), 0.1f);
+}
+
+TEST_F(Water, TheBikeFallingInMakesOneSplashNotOneABody) {
+  Ground(-3.0f);
+  Place("Water", {0, 0, 0});
+  Posted<Game::EventPlayerCrash> crashes;
+  Bike({0, 2.5f, 0});
+  Seconds(1.5f);
+  EXPECT_GE(crashes.count, 1);  // the frame in the water: the water is a trap
+  EXPECT_EQ(WaterSounds().size(), 1u);
 }
 
 TEST_F(Water, AFloatingCrateLaidInTheWaterDoesNotSplash) {
