@@ -131,7 +131,7 @@ int ReportRide(const Options& options, const RideChoice& choice, const Game::Rid
   return result.outcome == Game::RideOutcome::Finish ? 0 : 2;
 }
 
-int RideHeadless(const Options& options) {
+int RunRideHeadless(const Options& options) {
   RideChoice choice = ChooseRide(options);
   std::unique_ptr<Engine::RenderDevice> device;
   if (!options.screenshot.empty()) {
@@ -238,7 +238,7 @@ int main(int argc, char** argv) {
   try {
     if (options.soak) return RunSoak(options);
     if (window) return RunWindow(options);
-    return options.ride() ? RideHeadless(options) : RunHeadless(options);
+    return options.ride() ? RunRideHeadless(options) : RunHeadless(options);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "flipride: %s\n", e.what());
     return 1;
