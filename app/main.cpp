@@ -95,6 +95,9 @@ RideChoice ChooseRide(const Options& options) {
   return choice;
 }
 
+// The outcome's name; the names are string literals, so null-terminated.
+const char* Name(Game::RideOutcome outcome) { return Game::ToString(outcome).data(); }
+
 // Prints the result, saves the recording, and tells whether a replay still
 // rides as recorded. 0: finished (a replay: and matched); 2 otherwise.
 int ReportRide(const Options& options, const RideChoice& choice, const Game::RideResult& result,
@@ -102,28 +105,23 @@ int ReportRide(const Options& options, const RideChoice& choice, const Game::Rid
   if (options.resultJson) {
     std::printf("%s\n", result.ToJson().c_str());
   } else {
-    std::printf("flipride: level %d%s: %.*s in %.2f s, %d flips, %d checkpoints, %d stars\n", result.level,
-                result.challenge ? " (challenge)" : "", static_cast<int>(Game::ToString(result.outcome).size()),
-                Game::ToString(result.outcome).data(), static_cast<double>(result.time), result.flips,
-                result.checkpoints, result.stars);
+    std::printf("flipride: level %d%s: %s in %.2f s, %d flips, %d checkpoints, %d stars\n", result.level,
+                result.challenge ? " (challenge)" : "", Name(result.outcome), static_cast<double>(result.time),
+                result.flips, result.checkpoints, result.stars);
   }
   std::fflush(stdout);
   if (!options.record.empty()) {
     recording.Save(options.record);
     if (result.outcome != Game::RideOutcome::Finish)
-      std::fprintf(stderr, "flipride: recorded a ride that did not finish (%.*s) to %s\n",
-                   static_cast<int>(Game::ToString(result.outcome).size()), Game::ToString(result.outcome).data(),
+      std::fprintf(stderr, "flipride: recorded a ride that did not finish (%s) to %s\n", Name(result.outcome),
                    options.record.c_str());
   }
   if (choice.replay) {
     const Game::Replay& r = *choice.replay;
     if (r.outcome != result.outcome || r.hash != result.hash) {
-      std::fprintf(stderr,
-                   "flipride: %s no longer rides as recorded: it ended in %.*s (state %016llx), now in %.*s "
-                   "(state %016llx)\n",
-                   options.replay.c_str(), static_cast<int>(Game::ToString(r.outcome).size()),
-                   Game::ToString(r.outcome).data(), static_cast<unsigned long long>(r.hash),
-                   static_cast<int>(Game::ToString(result.outcome).size()), Game::ToString(result.outcome).data(),
+      std::fprintf(stderr, "flipride: %s no longer rides as recorded: it ended in %s (state %016llx), now in %s "
+                   "(state %016llx)\n", options.replay.c_str(), Name(r.outcome),
+                   static_cast<unsigned long long>(r.hash), Name(result.outcome),
                    static_cast<unsigned long long>(result.hash));
       return 2;
     }
@@ -201,9 +199,13 @@ int RunWindow(const Options& options) {
     if (!options.screenshot.empty() && !Engine::Screenshot::pending() && !options.frames) break;
     if (ride && ride->ended() && !reported) {
       reported = true;
-      code = ReportRide(options, *choice, *ride->result(), ride->recording());
-      // A bot's or a replay's ride closes after a moment on its end; a player plays on.
-      if (choice->replay || options.autopilot) quitAt = Engine::Time::realtimeSinceStartup() + kEndLinger;
+      const int rideCode = ReportRide(options, *choice, *ride->result(), ride->recording());
+      // A bot's or a replay's ride closes after a moment on its end, and its
+      // outcome is the exit code; a player plays on.
+      if (choice->replay || options.autopilot) {
+        code = rideCode;
+        quitAt = Engine::Time::realtimeSinceStartup() + kEndLinger;
+      }
     }
     if (quitAt >= 0.0 && Engine::Time::realtimeSinceStartup() >= quitAt) break;
   }
