@@ -40,6 +40,74 @@ def tnt_hop(tnt="TNT"):
     return [kicker(8, 1.2), step(1.2), place(tnt, 2.2), flat(18)]
 
 
+def bridge(template, boards=2):
+    """A pit spanned by 3-unit planks flush with the banks: ice shatters a moment after a wheel
+    touches it, wood gives way behind the rider. Either way only a rider who keeps going gets over."""
+    width = 3 * boards
+    return [flat(20), gap(width, 0)] + [place(template, -width + 1.5 + 3 * i, on_ground=False, clear=1)
+                                        for i in range(boards)] + [flat(14)]
+
+
+def trapdoor():
+    """A swing deck over most of a pit that drops from its hinge as the wheels reach it."""
+    return [flat(12), slope(10, -1.5), flat(4), gap(3.6, 0), place("Swing", -3.6, on_ground=False, clear=1),
+            flat(14)]
+
+
+def drawbridge(template="Drawbridge", name=None):
+    """A bridge standing up on the far bank that swings down as the rider comes (its trigger moved
+    9 units out, so a rider at full speed meets it lying flat)."""
+    early = {"Deck:BoxCollider2D": {"offset": [1.0, 9.0]}}
+    # The deck is 4 long: over a pit of 3.8 it comes to rest on the near bank, flush with it.
+    return [flat(14), gap(3.8, 0), place(template, 0, -0.2, on_ground=False, name=name, clear=2, overrides=early),
+            flat(14)]
+
+
+def switch_bridge():
+    """A floor switch that lowers the bridge ahead: the bridge only starts when a wheel hits it."""
+    zone = {":TriggerActive": {"_isActiveOnTrigger": True, "_tagTrigger": "Motor",
+                               "_activeComponents": ["Gate/Deck:ObjectRotation2"]}}
+    return [flat(6), place("SwitchButton", 0, clear=2), place("TriggerActive", 0, overrides=zone, clear=1),
+            flat(4)] + drawbridge("DrawbridgeSwitchable", "Gate")
+
+
+def water_crossing(rafts=2, crates=0):
+    """A pool with rafts (and crates, which tip more easily) floating across it: ride over them
+    before they tip or sink under the bike."""
+    floats = ["RaftOnWater"] * (rafts // 2) + ["BoxOnWater"] * crates + ["RaftOnWater"] * (rafts - rafts // 2)
+    widths = {"RaftOnWater": 4.0, "BoxOnWater": 2.4}
+    lift = {"RaftOnWater": 0.27, "BoxOnWater": 0.47}  # centre above the surface once afloat
+    width = sum(widths[f] for f in floats) + 0.3 * (len(floats) + 1)
+    pieces = [flat(12), gap(width, 0, pit=3, spikes=False),
+              place("Water", -width / 2, -0.7, on_ground=False, clear=2,
+                    overrides={":BoxCollider2D": {"size": [width, 3]}})]
+    x = -width + 0.3
+    for f in floats:
+        mass = {"RaftOnWater": {":Rigidbody2D": {"mass": 15}}, "BoxOnWater": {":Rigidbody2D": {"mass": 20}}}[f]
+        pieces.append(place(f, x + widths[f] / 2, -0.7 + lift[f], on_ground=False, clear=0, overrides=mass))
+        x += widths[f] + 0.3
+    return pieces + [flat(14)]
+
+
+def rocket_jump():
+    """A rocket before the longest jump: take it and the boost carries the bike over."""
+    return [flat(8), place("ItemRocket", 0, 1.0, clear=2), flat(12), kicker(16, 3.5), gap(13, -2),
+            landing(18, 3), flat(12)]
+
+
+def falling_blades():
+    """Blades hanging over the track that drop as the rider rides under them."""
+    drop = {":TriggerChangeRigibody": {"rigidbodys": ["FallingBlade1:Rigidbody2D", "FallingBlade2:Rigidbody2D"]}}
+    return [flat(6), place("TriggerChangeRigibody", 0, overrides=drop, clear=1),
+            place("SawBladeFree", 5, 6.5, name="FallingBlade1", clear=1),
+            place("SawBladeFree", 8, 7.5, name="FallingBlade2", clear=1), flat(18)]
+
+
+def stars_over(jump):
+    """Stars to pick up along the arc of a jump."""
+    return jump + [place("ItemCollectable", -12, 3.5, on_ground=False, clear=0)]
+
+
 def fan_pit(width=7):
     """A pit with a fan humming among the spikes at its bottom."""
     return [flat(12), kicker(14, 3), gap(width, -1.5, floor="Fan"), landing(12, 2), flat(10)]
@@ -102,59 +170,59 @@ NORMAL = [
         flat(22), hill(36, 8), flat(6), hill(26, 5), flat(10), step(2.5), flat(10), checkpoint(), flat(12),
         kicker(14, 3.5), gap(10, -2), landing(14, 2), flat(8), kicker(14, 3.5), gap(10, -2), landing(14, 2),
         flat(12), checkpoint(), fan_pit(), line(28, 7), flat(8), step(3), flat(12), step(3), flat(18), finish()]),
-    ("Level19", "night", 33.9, [
+    ("Level19", "night", 37.1, [
         flat(20), bumps(3, 14, 2.5), flat(10), kicker(16, 3.5), gap(10, -2.5), landing(16, 3), flat(12),
-        checkpoint(), flat(10), slope(30, 7), flat(6), kicker(10, 2), gap(8, -2), landing(12, 2), flat(10),
+        checkpoint(), bridge("PlankIce"), flat(10), slope(30, 7), flat(6), kicker(10, 2), gap(8, -2), landing(12, 2), flat(10),
         checkpoint(), flat(10), hill(34, 7), flat(8), step(3.5), flat(10), bumps(3, 9, 1.2), flat(18), finish()]),
-    ("Level20", "meadow", 36.8, [
-        flat(22), line(26, 6), flat(6), kicker(10, 2), gap(8, -3), landing(14, 2), flat(12), checkpoint(),
+    ("Level20", "meadow", 47.7, [
+        flat(22), line(26, 6), flat(6), kicker(10, 2), gap(8, -3), landing(14, 2), flat(12), checkpoint(), bridge("PlankWood"),
         flat(10), hill(30, 6), flat(4), hill(30, 6), flat(10), checkpoint(), flat(10), kicker(18, 4),
-        gap(10, -2.5), landing(18, 3), flat(12), bumps(4, 10, 1.6), flat(10), checkpoint(), flat(10),
+        gap(10, -2.5), landing(18, 3), flat(12), bumps(4, 10, 1.6), flat(10), checkpoint(), trapdoor(), flat(10),
         slope(30, -6), flat(20), finish()]),
-    ("Level21", "desert", 37.5, [
-        flat(28), kicker(14, 3.5), gap(10, -1.5), landing(14, 2), flat(10), hill(40, 9), flat(10), checkpoint(),
-        flat(12), step(3), flat(12), step(3), flat(12), step(3), flat(12), checkpoint(), flat(12), line(30, 7),
+    ("Level21", "desert", 47.4, [
+        flat(28), kicker(14, 3.5), gap(10, -1.5), landing(14, 2), flat(10), hill(40, 9), flat(10), checkpoint(), drawbridge(),
+        flat(12), step(3), flat(12), step(3), flat(12), step(3), flat(12), checkpoint(), falling_blades(), flat(12), line(30, 7),
         flat(6), kicker(10, 2), gap(8, -4), landing(16, 3), flat(12), checkpoint(), flat(10),
         bumps(5, 9, 1.5), flat(20), finish()]),
-    ("Level22", "night", 35.2, [
-        flat(22), hill(24, 4), flat(4), kicker(16, 3.5), gap(10, -2), landing(14, 2.5), flat(10), checkpoint(),
+    ("Level22", "night", 42.8, [
+        flat(22), hill(24, 4), flat(4), kicker(16, 3.5), gap(10, -2), landing(14, 2.5), flat(10), checkpoint(), water_crossing(),
         flat(10), line(34, 9), flat(6), slope(34, -9), flat(10), checkpoint(), flat(10), kicker(18, 4),
         gap(10, -2.5), landing(18, 3), flat(8), kicker(12, 3), gap(8, -1), landing(12, 2), flat(12),
-        checkpoint(), flat(10), hill(30, 6), flat(20), finish()]),
-    ("Level23", "meadow", 40.5, [
+        checkpoint(), saw_jump("SawSteady"), flat(10), hill(30, 6), flat(20), finish()]),
+    ("Level23", "meadow", 47.1, [
         flat(20), bumps(6, 8, 1.0), flat(16), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(10),
-        checkpoint(), flat(10), line(28, 7), flat(8), step(3.5), flat(12), step(3.5), flat(12), checkpoint(),
+        checkpoint(), switch_bridge(), flat(10), line(28, 7), flat(8), step(3.5), flat(12), step(3.5), flat(12), checkpoint(), saw_jump(),
         flat(10), hill(36, 8), flat(6), hill(30, 6), flat(10), checkpoint(), flat(18), kicker(18, 4),
         gap(10, -2), landing(18, 3), flat(20), finish()]),
-    ("Level24", "desert", 38.2, [
-        flat(22), line(30, 8), flat(4), kicker(10, 2), gap(8, -4), landing(16, 4), flat(10), checkpoint(),
+    ("Level24", "desert", 46.8, [
+        flat(22), line(30, 8), flat(4), kicker(10, 2), gap(8, -4), landing(16, 4), flat(10), checkpoint(), rocket_jump(),
         flat(10), bumps(4, 12, 2.2), flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(10),
-        checkpoint(), flat(10), hill(40, 9), flat(8), step(3), flat(12), checkpoint(), flat(10),
+        checkpoint(), flat(10), hill(40, 9), flat(8), step(3), flat(12), checkpoint(), tnt_hop(), flat(10),
         kicker(14, 3.5), gap(10, -1.5), landing(14, 2), flat(20), finish()]),
-    ("Level25", "night", 42.0, [
+    ("Level25", "night", 48.2, [
         flat(28), kicker(16, 3.5), gap(10, -2), landing(14, 2.5), flat(6), kicker(16, 3.5), gap(10, -2),
-        landing(14, 2.5), flat(10), checkpoint(), flat(10), line(32, 8), flat(6), slope(30, -10), flat(10),
-        checkpoint(), flat(10), bumps(6, 8, 1.5), flat(10), checkpoint(), flat(10), hill(34, 7), flat(6),
+        landing(14, 2.5), flat(10), checkpoint(), bridge("PlankIce", 4), flat(10), line(32, 8), flat(6), slope(30, -10), flat(10),
+        checkpoint(), ball_drop(), flat(10), bumps(6, 8, 1.5), flat(10), checkpoint(), flat(10), hill(34, 7), flat(6),
         kicker(18, 4), gap(10, -3), landing(18, 3), flat(20), finish()]),
-    ("Level26", "meadow", 37.2, [
+    ("Level26", "meadow", 45.2, [
         flat(22), hill(30, 6), hill(30, 6), flat(8), kicker(16, 3.5), gap(10, -2.5), landing(16, 3), flat(10),
-        checkpoint(), flat(10), step(3), flat(12), step(3), flat(12), step(3), flat(10), checkpoint(), flat(10),
+        checkpoint(), water_crossing(3), flat(10), step(3), flat(12), step(3), flat(12), step(3), flat(10), checkpoint(), tnt_hop("TNTWheel"), flat(10),
         line(36, 9), flat(6), kicker(10, 2), gap(8, -4), landing(16, 3), flat(10), checkpoint(), flat(10),
         bumps(4, 12, 2), flat(20), finish()]),
-    ("Level27", "desert", 42.8, [
-        flat(28), kicker(18, 4), gap(10, -2.5), landing(18, 3), flat(10), hill(40, 10), flat(8), checkpoint(),
+    ("Level27", "desert", 58.3, [
+        flat(28), kicker(18, 4), gap(10, -2.5), landing(18, 3), flat(10), hill(40, 10), flat(8), checkpoint(), trapdoor(),
         flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(6), kicker(16, 3.5), gap(10, -2),
-        landing(16, 3), flat(10), checkpoint(), flat(10), line(34, 9), flat(8), step(3.5), flat(10), step(3.5),
-        flat(10), checkpoint(), flat(10), bumps(5, 10, 2), flat(20), finish()]),
-    ("Level28", "night", 43.3, [
+        landing(16, 3), flat(10), checkpoint(), slope(16, -3), bridge("PlankWood"), flat(10), line(34, 9), flat(8), step(3.5), flat(10), step(3.5),
+        flat(10), checkpoint(), saw_jump("SawSteady"), flat(10), bumps(5, 10, 2), flat(20), finish()]),
+    ("Level28", "night", 54.4, [
         flat(22), bumps(4, 10, 2), flat(8), line(30, 8), flat(4), kicker(10, 2.5), gap(8, -4), landing(16, 3),
-        flat(10), checkpoint(), flat(10), hill(36, 8), flat(4), hill(36, 8), flat(10), checkpoint(), flat(10),
+        flat(10), checkpoint(), falling_blades(), flat(10), hill(36, 8), flat(4), hill(36, 8), flat(10), checkpoint(), drawbridge(), flat(10),
         kicker(18, 4), gap(10, -3), landing(18, 3), flat(8), kicker(12, 3), gap(8, -1.5), landing(14, 2),
-        flat(10), checkpoint(), flat(10), slope(34, -8), flat(20), finish()]),
-    ("Level29", "meadow", 47.4, [
-        flat(28), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(8), hill(40, 10), flat(8), checkpoint(),
+        flat(10), checkpoint(), ball_drop(), flat(10), slope(34, -8), flat(20), finish()]),
+    ("Level29", "meadow", 62.7, [
+        flat(28), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(8), hill(40, 10), flat(8), checkpoint(), rocket_jump(),
         flat(10), bumps(6, 9, 1.8), flat(10), kicker(18, 4), gap(10, -3), landing(18, 3), flat(10),
-        checkpoint(), flat(10), line(36, 9), flat(8), step(3.5), flat(12), step(3.5), flat(10), checkpoint(),
+        checkpoint(), water_crossing(), flat(10), line(36, 9), flat(8), step(3.5), flat(12), step(3.5), flat(10), checkpoint(), switch_bridge(),
         flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(6), kicker(16, 3.5), gap(10, -2),
         landing(16, 3), flat(20), finish()]),
 ]
@@ -163,26 +231,26 @@ CHALLENGE = [
     ("Challenge00", "desert", 18.1, [
         flat(28), kicker(14, 3.5), gap(9, -2), landing(14, 2), flat(10), kicker(14, 3.5), gap(9, -2),
         landing(14, 2), flat(10), kicker(14, 3.5), gap(9, -2), landing(14, 2), flat(16), finish()]),
-    ("Challenge01", "night", 20.4, [
+    ("Challenge01", "night", 23.4, [
         flat(20), bumps(8, 7, 1.2), flat(10), line(24, 6), flat(8), step(3), flat(12), step(3), flat(16),
-        finish()]),
-    ("Challenge02", "meadow", 14.4, [
+        ball_drop(), flat(10), finish()]),
+    ("Challenge02", "meadow", 18.5, [
         flat(28), kicker(16, 3.5), gap(10, -3), landing(18, 3), flat(10), kicker(16, 3.5), gap(10, -3),
-        landing(18, 3), flat(16), finish()]),
-    ("Challenge03", "desert", 21.1, [
+        landing(18, 3), flat(16), bridge("PlankIce"), flat(10), finish()]),
+    ("Challenge03", "desert", 24.2, [
         flat(20), hill(40, 10), flat(4), hill(36, 9), flat(4), hill(32, 8), flat(8), slope(30, -8), flat(16),
-        finish()]),
-    ("Challenge04", "night", 24.7, [
+        tnt_hop(), flat(10), finish()]),
+    ("Challenge04", "night", 30.1, [
         flat(20), line(30, 8), flat(4), kicker(10, 2), gap(8, -5), landing(18, 3), flat(12), kicker(16, 3.5),
-        gap(10, -2), landing(16, 3), flat(6), bumps(5, 8, 1.5), flat(16), finish()]),
-    ("Challenge05", "meadow", 21.6, [
+        gap(10, -2), landing(16, 3), flat(6), bumps(5, 8, 1.5), flat(16), water_crossing(), flat(10), finish()]),
+    ("Challenge05", "meadow", 25.2, [
         flat(20), step(3), flat(12), step(3), flat(12), step(3), flat(14), kicker(16, 3.5), gap(10, -2),
         landing(16, 3), flat(8), hill(36, 8), flat(12), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(16),
-        finish()]),
-    ("Challenge06", "desert", 23.5, [
+        saw_jump(), flat(10), finish()]),
+    ("Challenge06", "desert", 30.3, [
         flat(28), kicker(16, 3.5), gap(10, -2.5), landing(18, 3), flat(10), kicker(16, 3.5), gap(10, -2),
         landing(16, 3), flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(10), kicker(16, 3.5),
-        gap(10, -3), landing(18, 3), flat(16), finish()]),
+        gap(10, -3), landing(18, 3), flat(16), rocket_jump(), flat(10), finish()]),
 ]
 
 
