@@ -17,7 +17,11 @@ if(FLIP_FUZZ)
     message(FATAL_ERROR "FLIP_FUZZ needs clang: configure with CC=clang CXX=clang++")
   endif()
   # Coverage for libFuzzer in every library; only the fuzz targets link its main.
-  target_compile_options(flip_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Clang 14 cannot emit the function-type check together with coverage in
+  # coroutines ("Cannot represent a difference across sections"), so that one
+  # check of the undefined-behaviour set stays off.
+  target_compile_options(flip_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+    -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(flip_options INTERFACE -fsanitize=address,undefined)
 endif()
 

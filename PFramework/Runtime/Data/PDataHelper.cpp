@@ -50,6 +50,36 @@ class BoundedTreeBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
   std::string error_;
 };
 
+// Whether the bytes hold an indefinite-length byte or text string. The CBOR
+// reader decodes those chunk by chunk with one level of recursion per nested
+// header and no bound, so a file of such headers overflows the stack; our own
+// encoder never writes them. The walk steps from item head to item head, as
+// CBOR is laid out, and stops judging at the first malformed head (which the
+// reader rejects on its own).
+bool HasIndefiniteString(std::span<const uint8_t> bytes) {
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const uint8_t head = bytes[i++];
+    const int major = head >> 5, info = head & 0x1f;
+    const bool string = major == 2 || major == 3;
+    if (string && info == 31) return true;
+    uint64_t argument = static_cast<uint64_t>(info);
+    if (info >= 24 && info <= 27) {
+      const size_t length = size_t{1} << (info - 24);
+      if (bytes.size() - i < length) return false;
+      argument = 0;
+      for (size_t k = 0; k < length; ++k) argument = argument << 8 | bytes[i++];
+    } else if (info > 27) {
+      continue;  // the reader's own error, or an indefinite container or its end
+    }
+    if (string) {
+      if (argument > bytes.size() - i) return false;
+      i += static_cast<size_t>(argument);
+    }
+  }
+  return false;
+}
+
 void Warn(const std::string& message) { Engine::Debug::LogWarning("PDataHelper: " + message); }
 
 // Moves a damaged file aside and says what happened to it.
@@ -71,6 +101,10 @@ std::filesystem::path PDataHelper::PathOf(std::string_view fileName) { return Ro
 std::vector<uint8_t> PDataHelper::Encode(const Json& document) { return Json::to_cbor(document); }
 
 std::optional<Json> PDataHelper::Decode(std::span<const uint8_t> bytes, std::string& error) {
+  if (HasIndefiniteString(bytes)) {
+    error = "holds an indefinite-length string";
+    return std::nullopt;
+  }
   Json root;
   BoundedTreeBuilder builder(root);
   bool ok = false;

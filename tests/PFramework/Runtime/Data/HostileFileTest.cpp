@@ -46,6 +46,9 @@ std::vector<Case> HostileFiles() {
       {"deep nesting", Cat(Repeat(0x81, 200000), {0xf6})},
       {"deep nesting in a field", Cat(Cat({0xa1, 0x65, '_', 'l', 'i', 's', 't'}, Repeat(0x9f, 100000)), {0xff})},
       {"tagged value", {0xc1, 0x1a, 0x00, 0x00, 0x00, 0x01}},
+      {"nested indefinite byte strings", Cat({0xa1, 0x62, '_', 'b'}, Repeat(0x5f, 200000))},
+      {"nested indefinite text strings", Cat({0xa1, 0x62, '_', 'b'}, Repeat(0x7f, 200000))},
+      {"one indefinite text string", {0xa1, 0x62, '_', 'b', 0x7f, 0x61, 'a', 0xff}},
       {"larger than the limit", Json::to_cbor(Json{{"_b", std::string(PDataHelper::kMaxFileBytes, 'x')}})},
   };
 }
