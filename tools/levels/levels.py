@@ -14,8 +14,8 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from track import (Level, bumps, checkpoint, finish, flat, gap, hill, kicker, landing, line, place,  # noqa: E402
-                   sign, slope, step)
+from track import (Level, bumps, checkpoint, finish, flat, gap, hill, kicker, landing, line, marker,  # noqa: E402
+                   place, sign, slope, step)
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
@@ -108,6 +108,60 @@ def stars_over(jump):
     return jump + [place("ItemCollectable", -12, 3.5, on_ground=False, clear=0)]
 
 
+def stars(*heights):
+    """Stars to pick up, one every 3 units ahead of the cursor at these heights above the ground."""
+    return [place("ItemCollectable", 3 * i, h, clear=0) for i, h in enumerate(heights)]
+
+
+def appearing_bridge():
+    """Ice planks over a pit that only appear as the rider comes (an Olympic zone switches them on)."""
+    planks = [place("PlankIce", -6 + 1.5 + 3 * i, on_ground=False, name="HiddenPlank%d" % i, clear=1,
+                    active=False) for i in range(2)]
+    zone = {":OlympicActive": {"_objects": ["HiddenPlank0", "HiddenPlank1"]}}
+    return [place("OlympicActive", 0, overrides=zone, clear=1), flat(20), gap(6, 0)] + planks + [flat(14)]
+
+
+def blade_gate():
+    """A blade spinning in the way that a floor switch puts away (an Olympic zone switches it off)."""
+    zone = {":OlympicDeactive": {"_tagTrigger": "Motor", "_objects": ["GateBlade"]}}
+    return [flat(4), place("SwitchButton", 0, clear=2), place("OlympicDeactive", 0, overrides=zone, clear=1),
+            flat(12), place("SawSteady", 0, name="GateBlade", clear=3), flat(14)]
+
+
+def vanishing_blade():
+    """A blade hanging where the jump flies that is gone by the time the rider takes off."""
+    zone = {":TriggerDeactive": {"_objects": ["JumpBlade"]}}
+    return [flat(6), place("TriggerDeactive", 0, overrides=zone, clear=1), flat(14), kicker(14, 3.5),
+            place("SawBladeFree", 4, 1.5, on_ground=False, name="JumpBlade", clear=0), gap(9, -2),
+            landing(14, 2), flat(10)]
+
+
+def moving_bridges():
+    """Three platforms over three small pits: one sinks when the bike comes aboard, one rises once a
+    wheel is on it, one rides up and down for good."""
+    # Slow, so the bike is across before any of them has moved far; each goes to a marker of the level.
+    ferry = {"Platform:ObjectMoveAndBackScript": {"_speed": 1.0, "_target": "FerryBottom"}}
+    lift = {"Platform:ObjectMove": {"_speed": 1.0, "_objDestination": "LiftTop"}}
+    shuttle = {"Platform:ObjectMoveAndBack": {"_speed": 1.0, "_target": "ShuttleBottom"}}
+    return [flat(14), gap(3.2, 0), place("PlatformFerry", -1.6, on_ground=False, overrides=ferry, clear=1),
+            marker("FerryBottom", -1.6, -3), flat(6), gap(3.2, 0),
+            place("PlatformLift", -1.6, on_ground=False, overrides=lift, clear=1), marker("LiftTop", -1.6, 3),
+            flat(6), gap(3.2, 0), place("PlatformShuttle", -1.6, on_ground=False, overrides=shuttle, clear=1),
+            marker("ShuttleBottom", -1.6, -1), flat(14)]
+
+
+def rising_ramp():
+    """A ramp that rises out of the ground as the bike comes and throws it over a pit."""
+    early = {"Ramp:BoxCollider2D": {"offset": [-8.0, 2.1]}}
+    return [flat(24), place("RisingRamp", -4, overrides=early, clear=2), gap(8, -2.5), landing(14, 2.5), flat(10)]
+
+
+def launcher_hop(template="SawLauncher"):
+    """A charge to hop that throws a blade up (SawLauncher) or a boulder ahead (TNTDebris) as the
+    rider comes: keep going and it falls behind."""
+    return [kicker(8, 1.2), step(1.2), place(template, 2.2), flat(20)]
+
+
 def fan_pit(width=7):
     """A pit with a fan humming among the spikes at its bottom."""
     return [flat(12), kicker(14, 3), gap(width, -1.5, floor="Fan"), landing(12, 2), flat(10)]
@@ -125,14 +179,14 @@ NORMAL = [
         hill(26, 4), flat(16), checkpoint(), flat(12), kicker(14, 3), gap(7, -1), landing(12, 2), flat(10),
         bumps(2, 14, 2), flat(12), finish()]),
     ("Level07", "night", 25.6, [
-        flat(20), bumps(4, 8, 1.0), flat(10), bumps(3, 12, 2), flat(8), checkpoint(), flat(10), hill(30, 6),
+        flat(20), bumps(4, 8, 1.0), flat(10), bumps(3, 12, 2), flat(8), checkpoint(), stars(1.5, 1.5, 1.5), flat(10), hill(30, 6),
         flat(10), slope(22, -4), flat(12), hill(18, 2.5), flat(16), finish()]),
     ("Level08", "meadow", 18.9, [
         sign("SignArrow", 6), flat(26), sign("SignDanger", -6), kicker(14, 3.5), gap(9, -2), landing(14, 2),
         flat(16), hill(22, 3), flat(10), checkpoint(), flat(18), kicker(14, 3.5), gap(10, -2), landing(14, 2.5),
         flat(18), finish()]),
     ("Level09", "desert", 22.2, [
-        flat(18), line(30, 6), flat(8), line(24, 5), flat(14), checkpoint(), flat(6), slope(30, -8), flat(10),
+        flat(18), line(30, 6), flat(8), line(24, 5), flat(14), checkpoint(), stars(1.5, 1.5, 1.5), flat(6), slope(30, -8), flat(10),
         kicker(12, 2.5), gap(7, -2), landing(16, 3), flat(14), hill(24, 3), flat(14), finish()]),
     ("Level10", "night", 26.2, [
         flat(20), step(2.5), flat(14), step(3), flat(14), hill(16, 2), flat(10), step(3), flat(16), checkpoint(),
@@ -144,7 +198,7 @@ NORMAL = [
         slope(18, 3), flat(6), slope(18, -5), flat(16), finish()]),
     ("Level12", "desert", 27.2, [
         flat(28), kicker(14, 3.5), gap(9, -1), landing(12, 2.5), flat(12), kicker(12, 3), gap(8, -1),
-        landing(12, 2), flat(14), checkpoint(), tnt_hop(), hill(30, 6), flat(6), hill(30, 6), flat(14),
+        landing(12, 2), flat(14), checkpoint(), stars(1.5, 1.5, 1.5, 1.5), tnt_hop(), hill(30, 6), flat(6), hill(30, 6), flat(14),
         checkpoint(), flat(12), step(2), flat(10), step(2), flat(14), finish()]),
     ("Level13", "night", 31.2, [
         flat(20), bumps(6, 7, 0.9), flat(12), line(26, 6), flat(6), step(2.5), flat(12), step(2.5), flat(10),
@@ -154,20 +208,20 @@ NORMAL = [
         flat(24), hill(24, 4), hill(24, 4), flat(10), kicker(14, 3.5), gap(9, -2), landing(14, 2.5), flat(12),
         checkpoint(), flat(12), line(28, 7), flat(10), slope(30, -9), flat(12), checkpoint(), flat(10),
         bumps(3, 12, 2), fan_pit(), tnt_hop("TNTWheel"), kicker(14, 3), gap(8, -1.5), landing(12, 2), flat(18), finish()]),
-    ("Level15", "desert", 34.5, [
+    ("Level15", "desert", 38.2, [
         flat(20), hill(30, 6), flat(6), step(3), flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(12),
-        checkpoint(), flat(10), bumps(5, 8, 1.2), flat(8), line(24, 6), flat(6), slope(24, -8), flat(10),
+        checkpoint(), launcher_hop(), flat(10), bumps(5, 8, 1.2), flat(8), line(24, 6), flat(6), slope(24, -8), flat(10),
         checkpoint(), saw_jump(), kicker(14, 3.5), gap(10, -1.5), landing(14, 2), flat(18), finish()]),
-    ("Level16", "night", 29.9, [
+    ("Level16", "night", 32.6, [
         flat(22), slope(26, 5), flat(10), step(3), flat(12), step(3), flat(14), checkpoint(), ball_drop(4.5),
-        hill(20, 3), hill(20, 3), hill(20, 3), flat(12), checkpoint(), flat(10), kicker(18, 4), gap(10, -3),
+        hill(20, 3), hill(20, 3), hill(20, 3), flat(12), checkpoint(), launcher_hop("TNTDebris"), flat(10), kicker(18, 4), gap(10, -3),
         landing(18, 3), flat(10), line(20, 5), flat(8), step(3.5), flat(20), finish()]),
     ("Level17", "meadow", 38.7, [
         flat(28), kicker(14, 3), gap(8, -1), landing(12, 2), flat(14), kicker(14, 3), gap(8, -1), landing(12, 2),
         flat(12), checkpoint(), flat(12), line(30, 8), flat(6), slope(30, -8), flat(12), checkpoint(), tnt_hop(), saw_jump("SawSteady"),
         bumps(4, 10, 1.8), flat(10), kicker(18, 4), gap(10, -2), landing(16, 3), flat(18), finish()]),
-    ("Level18", "desert", 34.2, [
-        flat(22), hill(36, 8), flat(6), hill(26, 5), flat(10), step(2.5), flat(10), checkpoint(), flat(12),
+    ("Level18", "desert", 39.3, [
+        flat(22), hill(36, 8), flat(6), hill(26, 5), flat(10), step(2.5), flat(10), checkpoint(), rising_ramp(), flat(12),
         kicker(14, 3.5), gap(10, -2), landing(14, 2), flat(8), kicker(14, 3.5), gap(10, -2), landing(14, 2),
         flat(12), checkpoint(), fan_pit(), line(28, 7), flat(8), step(3), flat(12), step(3), flat(18), finish()]),
     ("Level19", "night", 37.1, [
@@ -176,17 +230,17 @@ NORMAL = [
         checkpoint(), flat(10), hill(34, 7), flat(8), step(3.5), flat(10), bumps(3, 9, 1.2), flat(18), finish()]),
     ("Level20", "meadow", 47.7, [
         flat(22), line(26, 6), flat(6), kicker(10, 2), gap(8, -3), landing(14, 2), flat(12), checkpoint(), bridge("PlankWood"),
-        flat(10), hill(30, 6), flat(4), hill(30, 6), flat(10), checkpoint(), flat(10), kicker(18, 4),
+        flat(10), hill(30, 6), flat(4), hill(30, 6), flat(10), checkpoint(), stars(1.5, 1.5, 1.5), flat(10), kicker(18, 4),
         gap(10, -2.5), landing(18, 3), flat(12), bumps(4, 10, 1.6), flat(10), checkpoint(), trapdoor(), flat(10),
         slope(30, -6), flat(20), finish()]),
-    ("Level21", "desert", 47.4, [
+    ("Level21", "desert", 49.6, [
         flat(28), kicker(14, 3.5), gap(10, -1.5), landing(14, 2), flat(10), hill(40, 9), flat(10), checkpoint(), drawbridge(),
         flat(12), step(3), flat(12), step(3), flat(12), step(3), flat(12), checkpoint(), falling_blades(), flat(12), line(30, 7),
-        flat(6), kicker(10, 2), gap(8, -4), landing(16, 3), flat(12), checkpoint(), flat(10),
+        flat(6), kicker(10, 2), gap(8, -4), landing(16, 3), flat(12), checkpoint(), blade_gate(), flat(10),
         bumps(5, 9, 1.5), flat(20), finish()]),
-    ("Level22", "night", 42.8, [
+    ("Level22", "night", 49.6, [
         flat(22), hill(24, 4), flat(4), kicker(16, 3.5), gap(10, -2), landing(14, 2.5), flat(10), checkpoint(), water_crossing(),
-        flat(10), line(34, 9), flat(6), slope(34, -9), flat(10), checkpoint(), flat(10), kicker(18, 4),
+        flat(10), line(34, 9), flat(6), slope(34, -9), flat(10), checkpoint(), moving_bridges(), flat(10), kicker(18, 4),
         gap(10, -2.5), landing(18, 3), flat(8), kicker(12, 3), gap(8, -1), landing(12, 2), flat(12),
         checkpoint(), saw_jump("SawSteady"), flat(10), hill(30, 6), flat(20), finish()]),
     ("Level23", "meadow", 47.1, [
@@ -194,20 +248,20 @@ NORMAL = [
         checkpoint(), switch_bridge(), flat(10), line(28, 7), flat(8), step(3.5), flat(12), step(3.5), flat(12), checkpoint(), saw_jump(),
         flat(10), hill(36, 8), flat(6), hill(30, 6), flat(10), checkpoint(), flat(18), kicker(18, 4),
         gap(10, -2), landing(18, 3), flat(20), finish()]),
-    ("Level24", "desert", 46.8, [
+    ("Level24", "desert", 49.7, [
         flat(22), line(30, 8), flat(4), kicker(10, 2), gap(8, -4), landing(16, 4), flat(10), checkpoint(), rocket_jump(),
         flat(10), bumps(4, 12, 2.2), flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(10),
-        checkpoint(), flat(10), hill(40, 9), flat(8), step(3), flat(12), checkpoint(), tnt_hop(), flat(10),
+        checkpoint(), appearing_bridge(), flat(10), hill(40, 9), flat(8), step(3), flat(12), checkpoint(), tnt_hop(), flat(10),
         kicker(14, 3.5), gap(10, -1.5), landing(14, 2), flat(20), finish()]),
-    ("Level25", "night", 48.2, [
+    ("Level25", "night", 54.3, [
         flat(28), kicker(16, 3.5), gap(10, -2), landing(14, 2.5), flat(6), kicker(16, 3.5), gap(10, -2),
         landing(14, 2.5), flat(10), checkpoint(), bridge("PlankIce", 4), flat(10), line(32, 8), flat(6), slope(30, -10), flat(10),
-        checkpoint(), ball_drop(), flat(10), bumps(6, 8, 1.5), flat(10), checkpoint(), flat(10), hill(34, 7), flat(6),
+        checkpoint(), ball_drop(), flat(10), bumps(6, 8, 1.5), flat(10), checkpoint(), vanishing_blade(), flat(10), hill(34, 7), flat(6),
         kicker(18, 4), gap(10, -3), landing(18, 3), flat(20), finish()]),
-    ("Level26", "meadow", 45.2, [
+    ("Level26", "meadow", 50.5, [
         flat(22), hill(30, 6), hill(30, 6), flat(8), kicker(16, 3.5), gap(10, -2.5), landing(16, 3), flat(10),
         checkpoint(), water_crossing(3), flat(10), step(3), flat(12), step(3), flat(12), step(3), flat(10), checkpoint(), tnt_hop("TNTWheel"), flat(10),
-        line(36, 9), flat(6), kicker(10, 2), gap(8, -4), landing(16, 3), flat(10), checkpoint(), flat(10),
+        line(36, 9), flat(6), kicker(10, 2), gap(8, -4), landing(16, 3), flat(10), checkpoint(), rising_ramp(), flat(10),
         bumps(4, 12, 2), flat(20), finish()]),
     ("Level27", "desert", 58.3, [
         flat(28), kicker(18, 4), gap(10, -2.5), landing(18, 3), flat(10), hill(40, 10), flat(8), checkpoint(), trapdoor(),
@@ -216,7 +270,7 @@ NORMAL = [
         flat(10), checkpoint(), saw_jump("SawSteady"), flat(10), bumps(5, 10, 2), flat(20), finish()]),
     ("Level28", "night", 54.4, [
         flat(22), bumps(4, 10, 2), flat(8), line(30, 8), flat(4), kicker(10, 2.5), gap(8, -4), landing(16, 3),
-        flat(10), checkpoint(), falling_blades(), flat(10), hill(36, 8), flat(4), hill(36, 8), flat(10), checkpoint(), drawbridge(), flat(10),
+        flat(10), checkpoint(), falling_blades(), flat(10), hill(36, 8), flat(4), hill(36, 8), flat(10), checkpoint(), stars(1.5, 1.5, 1.5), drawbridge(), flat(10),
         kicker(18, 4), gap(10, -3), landing(18, 3), flat(8), kicker(12, 3), gap(8, -1.5), landing(14, 2),
         flat(10), checkpoint(), ball_drop(), flat(10), slope(34, -8), flat(20), finish()]),
     ("Level29", "meadow", 62.7, [

@@ -97,15 +97,21 @@ def finish():
     return ("finish",)
 
 
-def place(template, dx=0.0, dy=0.0, name=None, overrides=None, clear=3.0, on_ground=True):
-    """An object template standing on the ground at the cursor (+dx), raised by dy. `clear` keeps
-    scattered decoration this far away."""
-    return ("place", template, dx, dy, name, overrides or {}, clear, on_ground)
+def place(template, dx=0.0, dy=0.0, name=None, overrides=None, clear=3.0, on_ground=True, active=True):
+    """An object template standing on the ground at the cursor (+dx), raised by dy (or, with
+    on_ground False, at the cursor's height + dy). `clear` keeps scattered decoration this far away;
+    an inactive object waits for a trigger zone to switch it on."""
+    return ("place", template, dx, dy, name, overrides or {}, clear, on_ground, active)
 
 
 def node(node_json, dx=0.0, dy=0.0, clear=3.0, on_ground=True):
     """A hand-written child node at the cursor (its position is set here)."""
     return ("node", node_json, dx, dy, clear, on_ground)
+
+
+def marker(name, dx=0.0, dy=0.0, on_ground=False):
+    """An empty object that movers can be sent to (their `_target`, `_objDestination`, `moveToThis`)."""
+    return ("node", {"name": name}, dx, dy, 0.0, on_ground)
 
 
 def sign(sprite, dx=0.0):
@@ -219,7 +225,7 @@ class Level:
                 children.append(_checkpoint(cp, x, y))
                 taken.append((x, 2.0))
             elif kind == "place":
-                _, template, dx, dy, name, overrides, clear, on_ground = p
+                _, template, dx, dy, name, overrides, clear, on_ground, active = p
                 objects += 1
                 gy = self.ground_at(x + dx) if on_ground else None
                 py = (gy if gy is not None else y) + dy
@@ -227,6 +233,8 @@ class Level:
                          "position": [round(x + dx, 3), round(py, 3), 0]}
                 if overrides:
                     child["overrides"] = overrides
+                if not active:
+                    child["active"] = False
                 children.append(child)
                 taken.append((x + dx, clear))
             elif kind == "node":

@@ -28,6 +28,7 @@
 #include "Game/Gameplay/Finish.h"
 #include "Game/Gameplay/Level.h"
 #include "Game/Gameplay/Terrain.h"
+#include "Game/LevelObjects/Moving/ObjectTriggerMove.h"
 #include "Game/Types/GameTypes.h"
 
 namespace {
@@ -193,11 +194,14 @@ TEST_P(LevelSet, SceneryStandsOnTheGroundAndNothingSolidIsBuried) {
       continue;
     ExpectOnGround(go->name(), go->transform()->position(), 0.5f, 0.1f);
   }
-  // Solid shapes of objects start clear of the terrain (a body inside it would be shot out or stuck).
+  // Solid shapes of objects start clear of the terrain (a body inside it would be shot out or stuck),
+  // except a mover that waits hidden in the ground until the bike comes (a rising ramp).
   std::vector<Engine::Collider2D*> colliders;
   level_->GetComponentsInChildren(colliders);
   for (Engine::Collider2D* c : colliders) {
-    if (c->isTrigger() || IsTerrain(c->gameObject()) || !c->enabled()) continue;
+    if (c->isTrigger() || IsTerrain(c->gameObject()) || !c->enabled() ||
+        c->GetComponent<Game::ObjectTriggerMove>())
+      continue;
     Engine::Vector3 centre = c->transform()->TransformPoint({c->offset().x, c->offset().y, 0});
     for (const Outline& o : terrain_)
       EXPECT_FALSE(Inside(o, {centre.x, centre.y}))
