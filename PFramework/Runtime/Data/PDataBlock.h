@@ -16,6 +16,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/FieldVisitor.h"
@@ -59,7 +60,10 @@ class PDataBlock {
 
   // Forgets the block but keeps its file, so the next use loads it again as a
   // new launch would (tests, tools). Kept in memory like a deleted block.
-  static void Unload() { _instance = nullptr; }
+  static void Unload() {
+    if (_instance) Forgotten().push_back(_instance);
+    _instance = nullptr;
+  }
 
   static const std::string& FileName() { return FullTypeName<T>(); }
 
@@ -103,6 +107,11 @@ class PDataBlock {
   // Never freed: it lives as long as the process, and references to its
   // values must stay good after Delete().
   static inline T* _instance = nullptr;
+  // Forgotten blocks, held for the rest of the process rather than lost.
+  static std::vector<T*>& Forgotten() {
+    static auto* blocks = new std::vector<T*>;
+    return *blocks;
+  }
   static inline Engine::Ref<MonoCallback> s_hookedTo;
 };
 
