@@ -170,113 +170,112 @@ def fan_pit(width=7):
 # the autopilot (flipride --headless --level N [--challenge] --autopilot --result-json); the star times
 # follow from it (star_times).
 NORMAL = [
-    ("Level05", "desert", 19.3, [
+    ("Level05", "desert", 19.2, [
         sign("SignArrow", 6), flat(18), hill(20, 2.5), flat(8), hill(26, 3.5), flat(22),
         sign("SignDanger", -6), kicker(12, 2.5), gap(6, -1.5), landing(10, 1.5), flat(12),
         bumps(3, 10, 1.2), flat(14), finish()]),
-    ("Level06", "meadow", 21.8, [
+    ("Level06", "meadow", 22.8, [
         sign("SignArrow", 6), flat(16), slope(20, 3), flat(10), step(1.5), flat(10), step(2), flat(14),
-        hill(26, 4), flat(16), checkpoint(), flat(12), kicker(14, 3), gap(7, -1), landing(12, 2), flat(10),
+        hill(26, 4), flat(16), checkpoint(), flat(24), kicker(14, 3), gap(7, -1), landing(12, 2), flat(10),
         bumps(2, 14, 2), flat(12), finish()]),
-    ("Level07", "night", 25.6, [
-        flat(20), bumps(4, 8, 1.0), flat(10), bumps(3, 12, 2), flat(8), checkpoint(), stars(1.5, 1.5, 1.5), flat(10), hill(30, 6),
+    ("Level07", "night", 27.8, [
+        flat(20), bumps(4, 8, 1.0), flat(10), bumps(3, 12, 2), flat(8), checkpoint(), flat(24), stars(1.5, 1.5, 1.5), flat(10), hill(30, 6),
         flat(10), slope(22, -4), flat(12), hill(18, 2.5), flat(16), finish()]),
-    ("Level08", "meadow", 18.9, [
+    ("Level08", "meadow", 19.4, [
         sign("SignArrow", 6), flat(26), sign("SignDanger", -6), kicker(14, 3.5), gap(9, -2), landing(14, 2),
-        flat(16), hill(22, 3), flat(10), checkpoint(), flat(18), kicker(14, 3.5), gap(10, -2), landing(14, 2.5),
+        flat(16), hill(22, 3), flat(10), checkpoint(), flat(24), kicker(14, 3.5), gap(10, -2), landing(14, 2.5),
         flat(18), finish()]),
-    ("Level09", "desert", 22.2, [
-        flat(18), line(30, 6), flat(8), line(24, 5), flat(14), checkpoint(), stars(1.5, 1.5, 1.5), flat(6), slope(30, -8), flat(10),
+    ("Level09", "desert", 24.4, [
+        flat(18), line(30, 6), flat(8), line(24, 5), flat(14), checkpoint(), flat(24), stars(1.5, 1.5, 1.5), flat(6), slope(30, -8), flat(10),
         kicker(12, 2.5), gap(7, -2), landing(16, 3), flat(14), hill(24, 3), flat(14), finish()]),
-    ("Level10", "night", 26.2, [
-        flat(20), step(2.5), flat(14), step(3), flat(14), hill(16, 2), flat(10), step(3), flat(16), checkpoint(),
-        saw_jump(), bumps(3, 10, 1.5), flat(12), slope(24, 4), flat(8), sign("SignDanger", -4), kicker(12, 2.5),
+    ("Level10", "night", 28.2, [
+        flat(20), step(2.5), flat(14), step(3), flat(14), hill(16, 2), flat(10), step(3), flat(16), checkpoint(), flat(24), saw_jump(), bumps(3, 10, 1.5), flat(12), slope(24, 4), flat(8), sign("SignDanger", -4), kicker(12, 2.5),
         gap(8, -3), landing(14, 2), flat(16), finish()]),
-    ("Level11", "meadow", 30.4, [
-        flat(20), hill(34, 7), flat(8), hill(28, 5), flat(12), checkpoint(), flat(10), kicker(18, 4),
-        gap(10, -2), landing(16, 3), flat(10), bumps(4, 9, 1.3), flat(10), checkpoint(), ball_drop(),
+    ("Level11", "meadow", 34.5, [
+        flat(20), hill(34, 7), flat(8), hill(28, 5), flat(12), checkpoint(), flat(24), kicker(18, 4),
+        gap(10, -2), landing(16, 3), flat(10), bumps(4, 9, 1.3), flat(10), checkpoint(), flat(24), ball_drop(),
         slope(18, 3), flat(6), slope(18, -5), flat(16), finish()]),
-    ("Level12", "desert", 27.2, [
+    ("Level12", "desert", 30.4, [
         flat(28), kicker(14, 3.5), gap(9, -1), landing(12, 2.5), flat(12), kicker(12, 3), gap(8, -1),
-        landing(12, 2), flat(14), checkpoint(), stars(1.5, 1.5, 1.5, 1.5), tnt_hop(), hill(30, 6), flat(6), hill(30, 6), flat(14),
-        checkpoint(), flat(12), step(2), flat(10), step(2), flat(14), finish()]),
-    ("Level13", "night", 31.2, [
+        landing(12, 2), flat(14), checkpoint(), flat(24), stars(1.5, 1.5, 1.5, 1.5), tnt_hop(), hill(30, 6), flat(6), hill(30, 6), flat(14),
+        checkpoint(), flat(24), step(2), flat(10), step(2), flat(14), finish()]),
+    ("Level13", "night", 35.4, [
         flat(20), bumps(6, 7, 0.9), flat(12), line(26, 6), flat(6), step(2.5), flat(12), step(2.5), flat(10),
-        checkpoint(), saw_jump("SawSteady"), kicker(14, 3.5), gap(10, -2.5), landing(16, 2), flat(14), checkpoint(), ball_drop(),
+        checkpoint(), flat(24), saw_jump("SawSteady"), kicker(14, 3.5), gap(10, -2.5), landing(16, 2), flat(14), checkpoint(), flat(24), ball_drop(),
         hill(36, 8), flat(16), finish()]),
-    ("Level14", "meadow", 40.3, [
+    ("Level14", "meadow", 42.4, [
         flat(24), hill(24, 4), hill(24, 4), flat(10), kicker(14, 3.5), gap(9, -2), landing(14, 2.5), flat(12),
-        checkpoint(), flat(12), line(28, 7), flat(10), slope(30, -9), flat(12), checkpoint(), flat(10),
+        checkpoint(), flat(24), line(28, 7), flat(10), slope(30, -9), flat(12), checkpoint(), flat(24),
         bumps(3, 12, 2), fan_pit(), tnt_hop("TNTWheel"), kicker(14, 3), gap(8, -1.5), landing(12, 2), flat(18), finish()]),
-    ("Level15", "desert", 38.2, [
+    ("Level15", "desert", 41.9, [
         flat(20), hill(30, 6), flat(6), step(3), flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(12),
-        checkpoint(), launcher_hop(), flat(10), bumps(5, 8, 1.2), flat(8), line(24, 6), flat(6), slope(24, -8), flat(10),
-        checkpoint(), saw_jump(), kicker(14, 3.5), gap(10, -1.5), landing(14, 2), flat(18), finish()]),
-    ("Level16", "night", 32.6, [
-        flat(22), slope(26, 5), flat(10), step(3), flat(12), step(3), flat(14), checkpoint(), ball_drop(4.5),
-        hill(20, 3), hill(20, 3), hill(20, 3), flat(12), checkpoint(), launcher_hop("TNTDebris"), flat(10), kicker(18, 4), gap(10, -3),
+        checkpoint(), flat(24), launcher_hop(), flat(10), bumps(5, 8, 1.2), flat(8), line(24, 6), flat(6), slope(24, -8), flat(10),
+        checkpoint(), flat(24), saw_jump(), kicker(14, 3.5), gap(10, -1.5), landing(14, 2), flat(18), finish()]),
+    ("Level16", "night", 36.9, [
+        flat(22), slope(26, 5), flat(10), step(3), flat(12), step(3), flat(14), checkpoint(), flat(24), ball_drop(4.5),
+        hill(20, 3), hill(20, 3), hill(20, 3), flat(12), checkpoint(), flat(24), launcher_hop("TNTDebris"), flat(10), kicker(18, 4), gap(10, -3),
         landing(18, 3), flat(10), line(20, 5), flat(8), step(3.5), flat(20), finish()]),
-    ("Level17", "meadow", 38.7, [
+    ("Level17", "meadow", 41.8, [
         flat(28), kicker(14, 3), gap(8, -1), landing(12, 2), flat(14), kicker(14, 3), gap(8, -1), landing(12, 2),
-        flat(12), checkpoint(), flat(12), line(30, 8), flat(6), slope(30, -8), flat(12), checkpoint(), tnt_hop(), saw_jump("SawSteady"),
+        flat(12), checkpoint(), flat(24), line(30, 8), flat(6), slope(30, -8), flat(12), checkpoint(), flat(24), tnt_hop(), saw_jump("SawSteady"),
         bumps(4, 10, 1.8), flat(10), kicker(18, 4), gap(10, -2), landing(16, 3), flat(18), finish()]),
-    ("Level18", "desert", 39.3, [
-        flat(22), hill(36, 8), flat(6), hill(26, 5), flat(10), step(2.5), flat(10), checkpoint(), rising_ramp(), flat(12),
+    ("Level18", "desert", 43.5, [
+        flat(22), hill(36, 8), flat(6), hill(26, 5), flat(10), step(2.5), flat(10), checkpoint(), flat(24), rising_ramp(), flat(12),
         kicker(14, 3.5), gap(10, -2), landing(14, 2), flat(8), kicker(14, 3.5), gap(10, -2), landing(14, 2),
-        flat(12), checkpoint(), fan_pit(), line(28, 7), flat(8), step(3), flat(12), step(3), flat(18), finish()]),
-    ("Level19", "night", 37.1, [
+        flat(12), checkpoint(), flat(24), fan_pit(), line(28, 7), flat(8), step(3), flat(12), step(3), flat(18), finish()]),
+    ("Level19", "night", 40.7, [
         flat(20), bumps(3, 14, 2.5), flat(10), kicker(16, 3.5), gap(10, -2.5), landing(16, 3), flat(12),
-        checkpoint(), bridge("PlankIce"), flat(10), slope(30, 7), flat(6), kicker(10, 2), gap(8, -2), landing(12, 2), flat(10),
-        checkpoint(), flat(10), hill(34, 7), flat(8), step(3.5), flat(10), bumps(3, 9, 1.2), flat(18), finish()]),
-    ("Level20", "meadow", 47.7, [
-        flat(22), line(26, 6), flat(6), kicker(10, 2), gap(8, -3), landing(14, 2), flat(12), checkpoint(), bridge("PlankWood"),
-        flat(10), hill(30, 6), flat(4), hill(30, 6), flat(10), checkpoint(), stars(1.5, 1.5, 1.5), flat(10), kicker(18, 4),
-        gap(10, -2.5), landing(18, 3), flat(12), bumps(4, 10, 1.6), flat(10), checkpoint(), trapdoor(), flat(10),
+        checkpoint(), flat(24), bridge("PlankIce"), flat(10), slope(30, 7), flat(6), kicker(10, 2), gap(8, -2), landing(12, 2), flat(10),
+        checkpoint(), flat(24), hill(34, 7), flat(8), step(3.5), flat(10), bumps(3, 9, 1.2), flat(18), finish()]),
+    ("Level20", "meadow", 52.2, [
+        flat(22), line(26, 6), flat(6), kicker(10, 2), gap(8, -3), landing(14, 2), flat(12), checkpoint(), flat(24), bridge("PlankWood", 1),
+        flat(10), hill(30, 6), flat(4), hill(30, 6), flat(10), checkpoint(), flat(24), stars(1.5, 1.5, 1.5), flat(10), kicker(18, 4),
+        gap(10, -2.5), landing(18, 3), flat(12), bumps(4, 10, 1.6), flat(10), checkpoint(), flat(24), trapdoor(), flat(10),
         slope(30, -6), flat(20), finish()]),
-    ("Level21", "desert", 49.6, [
-        flat(28), kicker(14, 3.5), gap(10, -1.5), landing(14, 2), flat(10), hill(40, 9), flat(10), checkpoint(), drawbridge(),
-        flat(12), step(3), flat(12), step(3), flat(12), step(3), flat(12), checkpoint(), falling_blades(), flat(12), line(30, 7),
-        flat(6), kicker(10, 2), gap(8, -4), landing(16, 3), flat(12), checkpoint(), blade_gate(), flat(10),
+    ("Level21", "desert", 55.4, [
+        flat(28), kicker(14, 3.5), gap(10, -1.5), landing(14, 2), flat(10), hill(40, 9), flat(10), checkpoint(), flat(24), drawbridge(),
+        flat(12), step(3), flat(12), step(3), flat(12), step(3), flat(12), checkpoint(), flat(24), falling_blades(), flat(12), line(30, 7),
+        flat(6), kicker(10, 2), gap(8, -4), landing(16, 3), flat(12), checkpoint(), flat(24), blade_gate(), flat(10),
         bumps(5, 9, 1.5), flat(20), finish()]),
-    ("Level22", "night", 49.6, [
-        flat(22), hill(24, 4), flat(4), kicker(16, 3.5), gap(10, -2), landing(14, 2.5), flat(10), checkpoint(), water_crossing(),
-        flat(10), line(34, 9), flat(6), slope(34, -9), flat(10), checkpoint(), moving_bridges(), flat(10), kicker(18, 4),
+    ("Level22", "night", 59.2, [
+        flat(22), hill(24, 4), flat(4), kicker(16, 3.5), gap(10, -2), landing(14, 2.5), flat(10), checkpoint(), flat(24), water_crossing(),
+        flat(10), line(34, 9), flat(6), slope(34, -9), flat(10), checkpoint(), flat(24), moving_bridges(), flat(10), kicker(18, 4),
         gap(10, -2.5), landing(18, 3), flat(8), kicker(12, 3), gap(8, -1), landing(12, 2), flat(12),
-        checkpoint(), saw_jump("SawSteady"), flat(10), hill(30, 6), flat(20), finish()]),
-    ("Level23", "meadow", 47.1, [
+        checkpoint(), flat(24), saw_jump("SawSteady"), flat(10), hill(30, 6), flat(20), finish()]),
+    ("Level23", "meadow", 51.8, [
         flat(20), bumps(6, 8, 1.0), flat(16), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(10),
-        checkpoint(), switch_bridge(), flat(10), line(28, 7), flat(8), step(3.5), flat(12), step(3.5), flat(12), checkpoint(), saw_jump(),
-        flat(10), hill(36, 8), flat(6), hill(30, 6), flat(10), checkpoint(), flat(18), kicker(18, 4),
+        checkpoint(), flat(24), switch_bridge(), flat(10), line(28, 7), flat(8), step(3.5), flat(12), step(3.5), flat(12), checkpoint(), flat(24), saw_jump(),
+        flat(10), hill(36, 8), flat(6), hill(30, 6), flat(10), checkpoint(), flat(24), kicker(18, 4),
         gap(10, -2), landing(18, 3), flat(20), finish()]),
-    ("Level24", "desert", 49.7, [
-        flat(22), line(30, 8), flat(4), kicker(10, 2), gap(8, -4), landing(16, 4), flat(10), checkpoint(), rocket_jump(),
+    ("Level24", "desert", 55.7, [
+        flat(22), line(30, 8), flat(4), kicker(10, 2), gap(8, -4), landing(16, 4), flat(10), checkpoint(), flat(24), rocket_jump(),
         flat(10), bumps(4, 12, 2.2), flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(10),
-        checkpoint(), appearing_bridge(), flat(10), hill(40, 9), flat(8), step(3), flat(12), checkpoint(), tnt_hop(), flat(10),
+        checkpoint(), flat(24), appearing_bridge(), flat(10), hill(40, 9), flat(8), step(3), flat(12), checkpoint(), flat(24), tnt_hop(), flat(10),
         kicker(14, 3.5), gap(10, -1.5), landing(14, 2), flat(20), finish()]),
-    ("Level25", "night", 54.3, [
+    ("Level25", "night", 60.7, [
         flat(28), kicker(16, 3.5), gap(10, -2), landing(14, 2.5), flat(6), kicker(16, 3.5), gap(10, -2),
-        landing(14, 2.5), flat(10), checkpoint(), bridge("PlankIce", 4), flat(10), line(32, 8), flat(6), slope(30, -10), flat(10),
-        checkpoint(), ball_drop(), flat(10), bumps(6, 8, 1.5), flat(10), checkpoint(), vanishing_blade(), flat(10), hill(34, 7), flat(6),
+        landing(14, 2.5), flat(10), checkpoint(), flat(24), bridge("PlankIce", 4), flat(10), line(32, 8), flat(6), slope(30, -10), flat(10),
+        checkpoint(), flat(24), ball_drop(), flat(10), bumps(6, 8, 1.5), flat(10), checkpoint(), flat(24), vanishing_blade(), flat(10), hill(34, 7), flat(6),
         kicker(18, 4), gap(10, -3), landing(18, 3), flat(20), finish()]),
-    ("Level26", "meadow", 50.5, [
+    ("Level26", "meadow", 56.1, [
         flat(22), hill(30, 6), hill(30, 6), flat(8), kicker(16, 3.5), gap(10, -2.5), landing(16, 3), flat(10),
-        checkpoint(), water_crossing(3), flat(10), step(3), flat(12), step(3), flat(12), step(3), flat(10), checkpoint(), tnt_hop("TNTWheel"), flat(10),
-        line(36, 9), flat(6), kicker(10, 2), gap(8, -4), landing(16, 3), flat(10), checkpoint(), rising_ramp(), flat(10),
+        checkpoint(), flat(24), water_crossing(3), flat(10), step(3), flat(12), step(3), flat(12), step(3), flat(10), checkpoint(), flat(24), tnt_hop("TNTWheel"), flat(10),
+        line(36, 9), flat(6), kicker(10, 2), gap(8, -4), landing(16, 3), flat(10), checkpoint(), flat(24), rising_ramp(), flat(10),
         bumps(4, 12, 2), flat(20), finish()]),
-    ("Level27", "desert", 58.3, [
-        flat(28), kicker(18, 4), gap(10, -2.5), landing(18, 3), flat(10), hill(40, 10), flat(8), checkpoint(), trapdoor(),
+    ("Level27", "desert", 62.4, [
+        flat(28), kicker(18, 4), gap(10, -2.5), landing(18, 3), flat(10), hill(40, 10), flat(8), checkpoint(), flat(24), trapdoor(),
         flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(6), kicker(16, 3.5), gap(10, -2),
-        landing(16, 3), flat(10), checkpoint(), slope(16, -3), bridge("PlankWood"), flat(10), line(34, 9), flat(8), step(3.5), flat(10), step(3.5),
-        flat(10), checkpoint(), saw_jump("SawSteady"), flat(10), bumps(5, 10, 2), flat(20), finish()]),
-    ("Level28", "night", 54.4, [
+        landing(16, 3), flat(10), checkpoint(), flat(24), slope(16, -3), bridge("PlankWood", 1), flat(10), line(34, 9), flat(8), step(3.5), flat(10), step(3.5),
+        flat(10), checkpoint(), flat(24), saw_jump("SawSteady"), flat(10), bumps(5, 10, 2), flat(20), finish()]),
+    ("Level28", "night", 60.5, [
         flat(22), bumps(4, 10, 2), flat(8), line(30, 8), flat(4), kicker(10, 2.5), gap(8, -4), landing(16, 3),
-        flat(10), checkpoint(), falling_blades(), flat(10), hill(36, 8), flat(4), hill(36, 8), flat(10), checkpoint(), stars(1.5, 1.5, 1.5), drawbridge(), flat(10),
+        flat(10), checkpoint(), flat(24), falling_blades(), flat(10), hill(36, 8), flat(4), hill(36, 8), flat(10), checkpoint(), flat(24), stars(1.5, 1.5, 1.5), drawbridge(), flat(10),
         kicker(18, 4), gap(10, -3), landing(18, 3), flat(8), kicker(12, 3), gap(8, -1.5), landing(14, 2),
-        flat(10), checkpoint(), ball_drop(), flat(10), slope(34, -8), flat(20), finish()]),
-    ("Level29", "meadow", 62.7, [
-        flat(28), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(8), hill(40, 10), flat(8), checkpoint(), rocket_jump(),
+        flat(10), checkpoint(), flat(24), ball_drop(), flat(10), slope(34, -8), flat(20), finish()]),
+    ("Level29", "meadow", 69.4, [
+        flat(28), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(8), hill(40, 10), flat(8), checkpoint(), flat(24), rocket_jump(),
         flat(10), bumps(6, 9, 1.8), flat(10), kicker(18, 4), gap(10, -3), landing(18, 3), flat(10),
-        checkpoint(), water_crossing(), flat(10), line(36, 9), flat(8), step(3.5), flat(12), step(3.5), flat(10), checkpoint(), switch_bridge(),
+        checkpoint(), flat(24), water_crossing(), flat(10), line(36, 9), flat(8), step(3.5), flat(12), step(3.5), flat(10), checkpoint(), flat(24), switch_bridge(),
         flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(6), kicker(16, 3.5), gap(10, -2),
         landing(16, 3), flat(20), finish()]),
 ]
@@ -285,23 +284,23 @@ CHALLENGE = [
     ("Challenge00", "desert", 18.1, [
         flat(28), kicker(14, 3.5), gap(9, -2), landing(14, 2), flat(10), kicker(14, 3.5), gap(9, -2),
         landing(14, 2), flat(10), kicker(14, 3.5), gap(9, -2), landing(14, 2), flat(16), finish()]),
-    ("Challenge01", "night", 23.4, [
+    ("Challenge01", "night", 23.3, [
         flat(20), bumps(8, 7, 1.2), flat(10), line(24, 6), flat(8), step(3), flat(12), step(3), flat(16),
         ball_drop(), flat(10), finish()]),
     ("Challenge02", "meadow", 18.5, [
         flat(28), kicker(16, 3.5), gap(10, -3), landing(18, 3), flat(10), kicker(16, 3.5), gap(10, -3),
         landing(18, 3), flat(16), bridge("PlankIce"), flat(10), finish()]),
-    ("Challenge03", "desert", 24.2, [
+    ("Challenge03", "desert", 24.1, [
         flat(20), hill(40, 10), flat(4), hill(36, 9), flat(4), hill(32, 8), flat(8), slope(30, -8), flat(16),
         tnt_hop(), flat(10), finish()]),
-    ("Challenge04", "night", 30.1, [
+    ("Challenge04", "night", 29.1, [
         flat(20), line(30, 8), flat(4), kicker(10, 2), gap(8, -5), landing(18, 3), flat(12), kicker(16, 3.5),
         gap(10, -2), landing(16, 3), flat(6), bumps(5, 8, 1.5), flat(16), water_crossing(), flat(10), finish()]),
-    ("Challenge05", "meadow", 25.2, [
+    ("Challenge05", "meadow", 24.9, [
         flat(20), step(3), flat(12), step(3), flat(12), step(3), flat(14), kicker(16, 3.5), gap(10, -2),
         landing(16, 3), flat(8), hill(36, 8), flat(12), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(16),
         saw_jump(), flat(10), finish()]),
-    ("Challenge06", "desert", 30.3, [
+    ("Challenge06", "desert", 30.7, [
         flat(28), kicker(16, 3.5), gap(10, -2.5), landing(18, 3), flat(10), kicker(16, 3.5), gap(10, -2),
         landing(16, 3), flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(10), kicker(16, 3.5),
         gap(10, -3), landing(18, 3), flat(16), rocket_jump(), flat(10), finish()]),
