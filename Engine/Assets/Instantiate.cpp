@@ -1,6 +1,7 @@
 #include "Engine/Assets/Instantiate.h"
 
 #include <charconv>
+#include <cstdint>
 #include <vector>
 
 #include "Engine/Assets/AssetDatabase.h"
@@ -117,9 +118,10 @@ class TreeBuilder {
       if (auto v = node.find("name"); v != node.end()) go->set_name(v->get<std::string>());
       if (auto v = node.find("tag"); v != node.end()) go->set_tag(v->get<std::string>());
       if (auto v = node.find("layer"); v != node.end()) {
-        int layer = v->get<int>();
+        // A whole number first: converting a huge or fractional number to int is not defined.
+        const int64_t layer = v->is_number_integer() ? v->get<int64_t>() : -1;
         if (layer < 0 || layer > 31) Fail(path, "layer must be 0 to 31");
-        go->set_layer(layer);
+        go->set_layer(static_cast<int>(layer));
       }
       FieldVisitor transformFields = FieldVisitor::Reading(node);
       Vector3 position = go->transform()->localPosition();

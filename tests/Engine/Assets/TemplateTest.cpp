@@ -136,6 +136,9 @@ TEST_F(Templates, BrokenFilesGiveAMessageNamingThePlace) {
       {R"({"name": "T", "position": [1]})", "<root>: field 'position': expected [x, y]"},
       {R"({"name": "T", "colour": 1})", "unknown key 'colour'"},
       {R"({"name": "T", "layer": 40})", "layer must be 0 to 31"},
+      {R"({"name": "T", "layer": 7.7e127})", "layer must be 0 to 31"},
+      {R"({"name": "T", "layer": 2.5})", "layer must be 0 to 31"},
+      {R"({"name": "T", "layer": 18446744073709551615})", "layer must be 0 to 31"},
       {R"({"name": "T", "template": "Broken"})", "refers to itself"},
       {R"({"name": "T", )", "not valid JSON"},
   };
