@@ -23,6 +23,10 @@ struct LoopState {
   std::vector<ObjectId> starting;
   bool dirty = false;
   std::array<std::vector<HookEntry>, static_cast<size_t>(LoopPhase::Count)> hooks;
+  // While a phase's hooks run, hooks added to it wait here, and removed ones
+  // are blanked: inserting or erasing mid-walk would run a hook twice or skip one.
+  std::array<std::vector<HookEntry>, static_cast<size_t>(LoopPhase::Count)> added;
+  std::array<int, static_cast<size_t>(LoopPhase::Count)> running{};
 };
 
 LoopState& State() {
@@ -32,20 +36,51 @@ LoopState& State() {
 
 }  // namespace
 
+namespace {
+
+void InsertHook(std::vector<HookEntry>& list, HookEntry entry) {
+  auto at = std::upper_bound(list.begin(), list.end(), entry.order, [](int o, const HookEntry& e) { return o < e.order; });
+  list.insert(at, std::move(entry));
+}
+
+}  // namespace
+
 void PlayerLoop::AddHook(LoopPhase phase, int order, Hook hook) {
-  auto& list = State().hooks[static_cast<size_t>(phase)];
-  auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const HookEntry& e) { return o < e.order; });
-  list.insert(at, HookEntry{order, std::move(hook)});
+  LoopState& s = State();
+  const auto p = static_cast<size_t>(phase);
+  if (s.running[p] > 0) {
+    s.added[p].push_back(HookEntry{order, std::move(hook)});
+  } else {
+    InsertHook(s.hooks[p], HookEntry{order, std::move(hook)});
+  }
 }
 
 void PlayerLoop::RemoveHook(LoopPhase phase, const Hook& hook) {
-  auto& list = State().hooks[static_cast<size_t>(phase)];
-  list.erase(std::remove_if(list.begin(), list.end(), [&](const HookEntry& e) { return e.hook == hook; }), list.end());
+  LoopState& s = State();
+  const auto p = static_cast<size_t>(phase);
+  auto& list = s.hooks[p];
+  auto& added = s.added[p];
+  added.erase(std::remove_if(added.begin(), added.end(), [&](const HookEntry& e) { return e.hook == hook; }), added.end());
+  if (s.running[p] > 0) {
+    for (HookEntry& e : list)
+      if (e.hook == hook) e.hook = Hook{};
+  } else {
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const HookEntry& e) { return e.hook == hook; }), list.end());
+  }
 }
 
 void PlayerLoop::RunHooks(LoopPhase phase) {
-  auto& list = State().hooks[static_cast<size_t>(phase)];
-  for (size_t i = 0; i < list.size(); ++i) list[i].hook();
+  LoopState& s = State();
+  const auto p = static_cast<size_t>(phase);
+  auto& list = s.hooks[p];
+  ++s.running[p];
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].hook) list[i].hook();
+  if (--s.running[p] > 0) return;
+  // The walk is over: drop the blanked hooks and take in the new ones, from the next run on.
+  list.erase(std::remove_if(list.begin(), list.end(), [](const HookEntry& e) { return !e.hook; }), list.end());
+  for (HookEntry& e : s.added[p]) InsertHook(list, std::move(e));
+  s.added[p].clear();
 }
 
 void PlayerLoop::Register(Behaviour* b) {

@@ -26,7 +26,8 @@ class PlayerLoop {
  public:
   using Hook = Delegate<void()>;
 
-  // Lower order runs first within a phase.
+  // Lower order runs first within a phase. Added while that phase's hooks
+  // run, a hook first runs the next time; removed then, it is not called again.
   static void AddHook(LoopPhase phase, int order, Hook hook);
   static void RemoveHook(LoopPhase phase, const Hook& hook);
 

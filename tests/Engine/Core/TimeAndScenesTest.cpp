@@ -1,6 +1,9 @@
 // Clocks, scene loading through the activation gate, and persistence across loads.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/PlayerLoop.h"
@@ -61,6 +64,36 @@ TEST(Time, FixedStepsFollowGameTimeWhateverTheFrameRate) {
     EXPECT_EQ(stepper->fixedSteps, 100) << "frame delta " << c.frameDelta;
     SceneManager::UnloadAll();
   }
+}
+
+TEST(Time, AHookAddedWhileItsPhaseRunsCountsFromTheNextRunAndNoOtherRunsTwice) {
+  using Engine::LoopPhase;
+  using Engine::PlayerLoop;
+  std::vector<std::string> calls;
+  bool changed = false;
+  PlayerLoop::Hook early = [&] { calls.push_back("early"); };
+  PlayerLoop::Hook late = [&] { calls.push_back("late"); };
+  // Like the first tween of a run, made inside a physics step: it adds an
+  // earlier hook to the very phase that is running.
+  PlayerLoop::Hook changer = [&] {
+    calls.push_back("changer");
+    if (changed) return;
+    changed = true;
+    PlayerLoop::AddHook(LoopPhase::FixedStep, -1000, early);
+    PlayerLoop::RemoveHook(LoopPhase::FixedStep, late);
+  };
+  PlayerLoop::ResetClocks();
+  PlayerLoop::AddHook(LoopPhase::FixedStep, 5000, changer);
+  PlayerLoop::AddHook(LoopPhase::FixedStep, 5001, late);
+  PlayerLoop::Frame(0.02f);
+  // The removed hook is not called once removed; the added one waits for the next step.
+  EXPECT_EQ(calls, (std::vector<std::string>{"changer"})) << "the step that changed the list";
+  calls.clear();
+  PlayerLoop::Frame(0.02f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"early", "changer"}));
+  PlayerLoop::RemoveHook(LoopPhase::FixedStep, changer);
+  PlayerLoop::RemoveHook(LoopPhase::FixedStep, early);
+  SceneManager::UnloadAll();
 }
 
 TEST(RandomSource, SameSeedSameSequenceAndRangesHold) {
