@@ -23,6 +23,41 @@ SDL_Color ToSdl(const Color& c) {
   return {p.r, p.g, p.b, p.a};
 }
 
+// Pictures from this size up (texels, either side) go to the software renderer
+// in pieces with edges of at most kSoftwarePieceEdge pixels; smaller ones are
+// safe whole.
+constexpr int kSoftwareLargeTexture = 512;
+constexpr float kSoftwarePieceEdge = 128.0f;
+// Its triangles leave single pixels open along shared edges; each piece grows
+// by this much (its picture stretched with it, so neighbours agree) to close them.
+constexpr float kSoftwarePieceOverlap = 0.6f;
+
+SDL_Vertex Midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+  auto mix = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+  return {{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+          {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b), mix(a.color.a, b.color.a)},
+          {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+}
+
+float EdgeSquared(const SDL_Vertex& a, const SDL_Vertex& b) {
+  float dx = a.position.x - b.position.x, dy = a.position.y - b.position.y;
+  return dx * dx + dy * dy;
+}
+
+// `v` moved away from the centre by `overlap` pixels, along the triangle's own affine map.
+SDL_Vertex Grown(const SDL_Vertex& v, const SDL_FPoint& centre, const SDL_FPoint& centreUv, float overlap) {
+  const float dx = v.position.x - centre.x, dy = v.position.y - centre.y;
+  const float length = std::sqrt(dx * dx + dy * dy);
+  if (length <= 0.0f) return v;
+  const float k = overlap / length;
+  // SDL refuses a whole draw with a coordinate outside the picture.
+  auto inside = [](float uv) { return std::clamp(uv, 0.0f, 1.0f); };
+  return {{v.position.x + dx * k, v.position.y + dy * k},
+          v.color,
+          {inside(v.tex_coord.x + (v.tex_coord.x - centreUv.x) * k),
+           inside(v.tex_coord.y + (v.tex_coord.y - centreUv.y) * k)}};
+}
+
 }  // namespace
 
 RectF RectF::Intersect(const RectF& a, const RectF& b) {
@@ -47,6 +82,7 @@ std::unique_ptr<RenderDevice> RenderDevice::ForWindow(SDL_Window* window, bool v
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(d->renderer_, &info);
     d->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    d->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_GetRendererOutputSize(d->renderer_, &d->width_, &d->height_);
     SDL_SetRenderDrawBlendMode(d->renderer_, SDL_BLENDMODE_BLEND);
   }
@@ -100,6 +136,7 @@ void RenderDevice::Resize(int width, int height) {
   renderer_ = nullptr;
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  software_ = true;
   if (!renderer_) Debug::LogError(std::string("render: no software renderer: ") + SDL_GetError());
   else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   width_ = width;
@@ -147,7 +184,48 @@ void RenderDevice::DrawTriangles(const Vertex* vertices, int vertexCount, const 
     const Vertex& v = vertices[i];
     scratch_[static_cast<size_t>(i)] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
   }
-  SDL_RenderGeometry(renderer_, handle, scratch_.data(), vertexCount, indices, indexCount);
+  if (!software_ || !texture || std::max(texture->width(), texture->height()) < kSoftwareLargeTexture) {
+    SDL_RenderGeometry(renderer_, handle, scratch_.data(), vertexCount, indices, indexCount);
+    return;
+  }
+  pieces_.clear();
+  auto at = [&](int k) -> const SDL_Vertex& { return scratch_[static_cast<size_t>(indices ? indices[k] : k)]; };
+  const int corners = indices ? indexCount : vertexCount;
+  for (int k = 0; k + 2 < corners; k += 3) AddSoftwarePieces(at(k), at(k + 1), at(k + 2), 0);
+  SDL_RenderGeometry(renderer_, handle, pieces_.data(), static_cast<int>(pieces_.size()), nullptr, 0);
+}
+
+void RenderDevice::AddSoftwarePieces(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth) {
+  const float ab = EdgeSquared(a, b), bc = EdgeSquared(b, c), ca = EdgeSquared(c, a);
+  const float longest = std::max({ab, bc, ca});
+  if (longest <= kSoftwarePieceEdge * kSoftwarePieceEdge || depth >= 8) {
+    if (depth == 0) {  // a small triangle as drawn: no neighbours of ours to meet
+      pieces_.insert(pieces_.end(), {a, b, c});
+      return;
+    }
+    const SDL_FPoint centre{(a.position.x + b.position.x + c.position.x) / 3.0f,
+                            (a.position.y + b.position.y + c.position.y) / 3.0f};
+    const SDL_FPoint centreUv{(a.tex_coord.x + b.tex_coord.x + c.tex_coord.x) / 3.0f,
+                              (a.tex_coord.y + b.tex_coord.y + c.tex_coord.y) / 3.0f};
+    pieces_.insert(pieces_.end(), {Grown(a, centre, centreUv, kSoftwarePieceOverlap),
+                                   Grown(b, centre, centreUv, kSoftwarePieceOverlap),
+                                   Grown(c, centre, centreUv, kSoftwarePieceOverlap)});
+    return;
+  }
+  // Halve the longest edge; the two halves share it.
+  if (longest == ab) {
+    const SDL_Vertex m = Midpoint(a, b);
+    AddSoftwarePieces(a, m, c, depth + 1);
+    AddSoftwarePieces(m, b, c, depth + 1);
+  } else if (longest == bc) {
+    const SDL_Vertex m = Midpoint(b, c);
+    AddSoftwarePieces(a, b, m, depth + 1);
+    AddSoftwarePieces(a, m, c, depth + 1);
+  } else {
+    const SDL_Vertex m = Midpoint(c, a);
+    AddSoftwarePieces(a, b, m, depth + 1);
+    AddSoftwarePieces(m, b, c, depth + 1);
+  }
 }
 
 void RenderDevice::SetClip(const RectF& rect) {

@@ -53,6 +53,10 @@ class RenderDevice {
   RenderDevice() = default;
   SDL_Texture* Upload(const Texture& texture);
   void Forget(uint64_t serial);
+  // SDL's software renderer maps a large textured triangle wrongly (its
+  // fixed-point texture arithmetic overflows, and wedges of the picture shift),
+  // so on it such triangles go down in smaller pieces.
+  void AddSoftwarePieces(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, int depth);
   friend class Texture;
 
   struct Uploaded {
@@ -66,8 +70,10 @@ class RenderDevice {
   int height_ = 0;
   bool vsync_ = false;
   bool null_ = false;
+  bool software_ = false;
   std::unordered_map<uint64_t, Uploaded> textures_;
   std::vector<SDL_Vertex> scratch_;
+  std::vector<SDL_Vertex> pieces_;
 };
 
 }  // namespace Engine
