@@ -12,7 +12,10 @@ if [ "${1:-}" = "--sanitize" ]; then
   dir=build/sanitize
   # GCC 12 reports std::string copies as overlapping once ASan instruments them
   # (a known false -Wrestrict); the sanitizers themselves check the real thing.
-  flags+=(-DFLIP_SANITIZE=ON -DFLIP_BENCH=OFF -DCMAKE_CXX_FLAGS=-Wno-restrict)
+  # Line tables are all a sanitizer report needs, and keep the build a third
+  # of the size of one with full debug information.
+  flags+=(-DFLIP_SANITIZE=ON -DFLIP_BENCH=OFF -DCMAKE_CXX_FLAGS=-Wno-restrict
+          "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
