@@ -18,7 +18,9 @@ void Component::DestroyNow() {
   Lifecycle::Destroy(this);
   auto& list = gameObject_->components_;
   auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
-  if (it != list.end()) list.erase(it);  // deletes this
+  if (it == list.end()) return;
+  ++gameObject_->componentsVersion_;
+  list.erase(it);  // deletes this
 }
 
 void Behaviour::set_enabled(bool value) {

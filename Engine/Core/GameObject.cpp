@@ -92,6 +92,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
   components_.push_back(std::move(component));
+  ++componentsVersion_;
   if (activeInHierarchy_) Lifecycle::Attach(c);
   return c;
 }

@@ -42,6 +42,8 @@ class GameObject final : public Object {
   GameObject* parent() const { return parent_; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Changes whenever a component is added or removed, so lookups over the list can be cached.
+  uint32_t componentsVersion() const { return componentsVersion_; }
 
   template <class T, class... A>
   T* AddComponent(A&&... args) {
@@ -115,6 +117,7 @@ class GameObject final : public Object {
   GameObject* parent_ = nullptr;
   Scene* scene_ = nullptr;  // roots only
   std::vector<std::unique_ptr<Component>> components_;
+  uint32_t componentsVersion_ = 0;
   std::vector<std::unique_ptr<GameObject>> children_;
 };
 

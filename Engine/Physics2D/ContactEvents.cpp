@@ -5,25 +5,27 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Physics2D/Collider2D.h"
 #include "Engine/Physics2D/Collision2D.h"
-#include "Engine/Physics2D/HingeJoint2D.h"
 #include "Engine/Physics2D/PhysicsWorld.h"
 #include "Engine/Physics2D/Rigidbody2D.h"
 
 namespace Engine {
 namespace {
 
-uint64_t Bits(ObjectId id) { return (uint64_t{id.generation} << 32) | id.index; }
-
+// Contact records hold ids taken from objects of a known type (fixtures carry
+// their collider's id), and an id resolves only to the object it was taken
+// from, so a static cast is enough.
 template <class T>
 T* Resolve(ObjectId id) {
-  return dynamic_cast<T*>(Object::Resolve(id));
+  return static_cast<T*>(Object::Resolve(id));
 }
 
 }  // namespace
 
-ContactEvents::Key ContactEvents::MakeKey(ObjectId a, ObjectId b) {
-  uint64_t x = Bits(a), y = Bits(b);
-  return x < y ? Key{x, y} : Key{y, x};
+// Reserved so that a ride does not grow them; they keep their room when cleared.
+ContactEvents::ContactEvents() {
+  pending_.reserve(256);
+  stays_.reserve(256);
+  receiverIds_.reserve(16);
 }
 
 ContactEvents::Record ContactEvents::Capture(b2Contact* contact, bool begin) {
@@ -68,8 +70,8 @@ void ContactEvents::Begin(b2Contact* contact) { pending_.push_back(Capture(conta
 void ContactEvents::End(b2Contact* contact) { pending_.push_back(Capture(contact, false)); }
 
 int ContactEvents::TouchCount(ObjectId a, ObjectId b) const {
-  auto it = pairs_.find(MakeKey(a, b));
-  return it == pairs_.end() ? 0 : it->second.count;
+  const ContactPairs::Pair* p = pairs_.Find(a, b);
+  return p ? p->count : 0;
 }
 
 void ContactEvents::Dispatch(b2World& world, uint64_t step) {
@@ -77,19 +79,18 @@ void ContactEvents::Dispatch(b2World& world, uint64_t step) {
   // By index: handlers may disable or destroy colliders, which appends exits.
   for (size_t i = 0; i < pending_.size(); ++i) {
     Record r = pending_[i];
-    Key key = MakeKey(r.a.collider, r.b.collider);
     if (r.begin) {
-      Pair& p = pairs_[key];
+      ContactPairs::Pair& p = pairs_.FindOrAdd(r.a.collider, r.b.collider);
       if (p.count++ > 0) continue;
       p.trigger = r.trigger;
       p.enteredStep = step;
       p.listened = Listened(r);
       Deliver(r, Phase::Enter);
     } else {
-      auto it = pairs_.find(key);
-      if (it == pairs_.end() || --it->second.count > 0) continue;
-      r.trigger = it->second.trigger;  // a trigger toggled mid-contact still exits as it entered
-      pairs_.erase(it);
+      ContactPairs::Pair* p = pairs_.Find(r.a.collider, r.b.collider);
+      if (!p || --p->count > 0) continue;
+      r.trigger = p->trigger;  // a trigger toggled mid-contact still exits as it entered
+      pairs_.Erase(r.a.collider, r.b.collider);
       Deliver(r, Phase::Exit);
     }
   }
@@ -97,13 +98,12 @@ void ContactEvents::Dispatch(b2World& world, uint64_t step) {
 
   for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
     if (!c->IsTouching()) continue;
-    auto it = pairs_.find(MakeKey(UnpackId(c->GetFixtureA()->GetUserData().pointer),
-                                  UnpackId(c->GetFixtureB()->GetUserData().pointer)));
-    if (it == pairs_.end() || !it->second.listened || it->second.enteredStep == step || it->second.stayStep == step)
-      continue;
-    it->second.stayStep = step;
+    ContactPairs::Pair* p = pairs_.Find(UnpackId(c->GetFixtureA()->GetUserData().pointer),
+                                        UnpackId(c->GetFixtureB()->GetUserData().pointer));
+    if (!p || !p->listened || p->enteredStep == step || p->stayStep == step) continue;
+    p->stayStep = step;
     stays_.push_back(Capture(c, true));
-    stays_.back().trigger = it->second.trigger;
+    stays_.back().trigger = p->trigger;
   }
   for (size_t i = 0; i < stays_.size(); ++i) Deliver(stays_[i], Phase::Stay);
   stays_.clear();
@@ -135,25 +135,14 @@ void ContactEvents::Fill(Collision2D& c, const Record& r, bool sideA) {
   }
 }
 
-// The physics components themselves have no use for contact callbacks.
-static bool IsReceiver(const Component* c) {
-  return dynamic_cast<const Behaviour*>(c) && !dynamic_cast<const Collider2D*>(c) && !dynamic_cast<const Rigidbody2D*>(c) &&
-         !dynamic_cast<const HingeJoint2D*>(c);
-}
-
 void ContactEvents::CollectBehaviours(ObjectId objectId) {
-  receivers_.clear();
-  auto* go = Resolve<GameObject>(objectId);
-  if (!go) return;
-  for (const auto& c : go->components())
-    if (IsReceiver(c.get())) receivers_.push_back(c->id());
+  receiverIds_.clear();
+  if (auto* go = Resolve<GameObject>(objectId)) receivers_.Collect(*go, receiverIds_);
 }
 
 bool ContactEvents::Listened(const Record& r) {
   for (ObjectId id : {r.a.colliderObject, r.a.bodyObject, r.b.colliderObject, r.b.bodyObject})
-    if (auto* go = Resolve<GameObject>(id))
-      for (const auto& c : go->components())
-        if (IsReceiver(c.get())) return true;
+    if (auto* go = Resolve<GameObject>(id); go && receivers_.Any(*go)) return true;
   return false;
 }
 
@@ -165,7 +154,7 @@ void ContactEvents::DeliverSide(const Record& r, bool sideA, Phase phase) {
     if (!target) continue;
     CollectBehaviours(target);
     // Ids, resolved right before each call: a handler may destroy the next one.
-    for (ObjectId id : receivers_) {
+    for (ObjectId id : receiverIds_) {
       auto* b = Resolve<Behaviour>(id);
       if (!b) continue;
       if (r.trigger) {

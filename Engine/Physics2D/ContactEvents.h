@@ -4,11 +4,12 @@
 // chain segment or polygon piece; a count per collider pair turns those into
 // one enter (0 -> 1) and one exit (1 -> 0) per pair.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Vector2.h"
+#include "Engine/Physics2D/ContactPairs.h"
+#include "Engine/Physics2D/ContactReceivers.h"
 
 class b2Contact;
 class b2World;
@@ -20,6 +21,8 @@ class Collision2D;
 
 class ContactEvents {
  public:
+  ContactEvents();
+
   // Called from Box2D's contact listener (inside the step, or at once when a
   // fixture or body is destroyed or disabled).
   void Begin(b2Contact* contact);
@@ -51,22 +54,6 @@ class ContactEvents {
     Vector2 relativeAtCentres;
     Vector2 normal;  // from A to B
   };
-  struct Key {
-    uint64_t a, b;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    size_t operator()(const Key& k) const { return std::hash<uint64_t>()(k.a * 0x9e3779b97f4a7c15ull ^ k.b); }
-  };
-  struct Pair {
-    int count = 0;
-    bool trigger = false;
-    uint64_t enteredStep = ~0ull;
-    uint64_t stayStep = ~0ull;
-    bool listened = false;  // someone besides the physics components can hear it
-  };
-
-  static Key MakeKey(ObjectId a, ObjectId b);
   static Record Capture(b2Contact* contact, bool begin);
   void Deliver(const Record& r, Phase phase);
   void DeliverSide(const Record& r, bool sideA, Phase phase);
@@ -76,8 +63,9 @@ class ContactEvents {
 
   std::vector<Record> pending_;
   std::vector<Record> stays_;
-  std::vector<ObjectId> receivers_;
-  std::unordered_map<Key, Pair, KeyHash> pairs_;
+  std::vector<ObjectId> receiverIds_;  // of one delivery, taken before its calls
+  ContactPairs pairs_;
+  ContactReceivers receivers_;
   bool dispatching_ = false;
 };
 

@@ -1,6 +1,7 @@
 // Contact callbacks: one enter and one exit per collider pair, to the right
 // objects, with the contact seen from the receiver, and exits when a party is
 // switched off or destroyed mid-contact.
+#include <algorithm>
 #include <functional>
 
 #include "PhysicsFixture.h"
@@ -185,6 +186,77 @@ TEST_F(ContactEventsTest, IsTouchingFollowsThePairs) {
   ball->transform()->set_position({0, 5, 0});
   Step();
   EXPECT_FALSE(circle->IsTouching(box));
+}
+
+TEST_F(ContactEventsTest, ReceiversFollowChangesToTheComponentList) {
+  struct Scenario {
+    const char* name;
+    int logsAtStart;                                // on the ball, before it lands
+    std::function<ContactLog*(GameObject*)> act;    // after 10 steps of touching; returns the log to read
+    int enters, staysAfterChange, exits;
+  };
+  auto logs = [](GameObject* go) {
+    std::vector<ContactLog*> out;
+    go->GetComponents(out);
+    return out;
+  };
+  const Scenario scenarios[] = {
+      {"receiver added mid-contact hears the exit, and no stays (nobody listened when they met)", 0,
+       [](GameObject* ball) { return ball->AddComponent<ContactLog>(); }, 0, 0, 1},
+      {"receiver destroyed mid-contact: the one after it still hears everything", 2,
+       [&](GameObject* ball) {
+         Object::DestroyImmediate(logs(ball).front());
+         return logs(ball).front();
+       },
+       1, 5, 1},
+      {"receiver disabled mid-contact still hears", 1,
+       [&](GameObject* ball) {
+         logs(ball).front()->set_enabled(false);
+         return logs(ball).front();
+       },
+       1, 5, 1},
+  };
+  for (const Scenario& s : scenarios) {
+    SCOPED_TRACE(s.name);
+    Floor();
+    GameObject* ball = Make("Ball", {0, 0.5f});
+    Body(ball);
+    Circle(ball, 0.5f);
+    for (int i = 0; i < s.logsAtStart; ++i) ball->AddComponent<ContactLog>();
+    Step(10);
+    ContactLog* log = s.act(ball);
+    const size_t before = log->log.size();
+    Step(5);
+    const auto staysAfterChange = std::count_if(log->log.begin() + static_cast<std::ptrdiff_t>(before), log->log.end(),
+                                                [](const ContactLog::Entry& e) { return e.what == "stay"; });
+    ball->transform()->set_position({0, 5, 0});  // off the floor: the pair ends
+    Step(2);
+    EXPECT_EQ(log->Count("enter"), s.enters);
+    EXPECT_EQ(staysAfterChange, s.staysAfterChange);
+    EXPECT_EQ(log->Count("exit"), s.exits);
+    SceneManager::UnloadAll();
+  }
+}
+
+TEST_F(ContactEventsTest, AnObjectInAFreedSlotIsNotTakenForTheOneBefore) {
+  Floor();
+  GameObject* first = Make("First", {0, 0.5f});
+  Body(first);
+  Circle(first, 0.5f);
+  first->AddComponent<ContactLog>();  // the fourth component
+  Step(5);
+  const ObjectId firstId = first->id();
+  Object::DestroyImmediate(first);
+  // The same number of components added, the receiver second this time.
+  GameObject* second = Make("Second", {0, 0.5f});
+  ASSERT_EQ(second->id().index, firstId.index);  // the object table hands the freed slot out first
+  auto* log = second->AddComponent<ContactLog>();
+  Body(second);
+  Circle(second, 0.5f);
+  ASSERT_EQ(second->componentsVersion(), 3u);  // as the first one's: only the slot's generation tells them apart
+  Step(3);
+  EXPECT_EQ(log->Count("enter"), 1);
+  EXPECT_GT(log->Count("stay"), 0);
 }
 
 }  // namespace
