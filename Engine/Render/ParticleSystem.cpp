@@ -39,6 +39,9 @@ void ParticleBurst::Fields(FieldVisitor& v) {
 void ParticleSystem::Awake() {
   Renderer::Awake();
   random_.seed(_seed ? _seed : id().index * 2654435761u + id().generation);
+  // Room for as many particles as may ever be out at once, so no burst
+  // allocates in the middle of a ride.
+  particles_.reserve(static_cast<size_t>(std::max(0, _maxParticles)));
   if (_playOnAwake) Play();
 }
 

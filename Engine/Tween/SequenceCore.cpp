@@ -1,6 +1,7 @@
 #include "Engine/Tween/SequenceCore.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Engine/Core/Debug.h"
 
@@ -86,14 +87,14 @@ bool SequenceCore::PrependInterval(float seconds) {
   return true;
 }
 
-bool SequenceCore::AppendCallback(std::function<void()> callback) {
+bool SequenceCore::AppendCallback(TweenCallback callback) {
   if (!CanChange()) return false;
   items_.push_back({duration, 0.0, nullptr, std::move(callback)});
   lastStart_ = duration;
   return true;
 }
 
-bool SequenceCore::InsertCallback(float at, std::function<void()> callback) {
+bool SequenceCore::InsertCallback(float at, TweenCallback callback) {
   if (!CanChange()) return false;
   at = std::max(0.0f, at);
   items_.push_back({at, 0.0, nullptr, std::move(callback)});
@@ -102,7 +103,7 @@ bool SequenceCore::InsertCallback(float at, std::function<void()> callback) {
   return true;
 }
 
-bool SequenceCore::JoinCallback(std::function<void()> callback) {
+bool SequenceCore::JoinCallback(TweenCallback callback) {
   if (!CanChange()) return false;
   items_.push_back({lastStart_, 0.0, nullptr, std::move(callback)});
   duration = static_cast<float>(std::max<double>(duration, lastStart_));
@@ -110,7 +111,12 @@ bool SequenceCore::JoinCallback(std::function<void()> callback) {
 }
 
 void SequenceCore::Capture() {
-  std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.start < b.start; });
+  // Stable insertion sort: ties keep the order added, and unlike
+  // std::stable_sort it needs no buffer.
+  for (auto i = items_.begin(); i != items_.end(); ++i) {
+    auto at = std::upper_bound(items_.begin(), i, i->start, [](double s, const Item& item) { return s < item.start; });
+    std::rotate(at, i, std::next(i));
+  }
 }
 
 double SequenceCore::LocalTime(int loop, double position) const {

@@ -3,10 +3,11 @@
 // Insert / Prepend and sorted by start time at the first advance; the
 // playhead visits them in that order (reversed while it moves backwards)
 // and moves each one it passes over.
-#include <functional>
 #include <vector>
 
 #include "Engine/Tween/TweenCore.h"
+#include "Engine/Tween/TweenFunction.h"
+#include "Engine/Tween/TweenPool.h"
 
 namespace Engine {
 
@@ -21,17 +22,18 @@ class SequenceCore final : public TweenCore {
   bool Prepend(TweenCore* child);
   bool AppendInterval(float seconds);
   bool PrependInterval(float seconds);
-  bool AppendCallback(std::function<void()> callback);
-  bool InsertCallback(float at, std::function<void()> callback);
-  bool JoinCallback(std::function<void()> callback);
+  bool AppendCallback(TweenCallback callback);
+  bool InsertCallback(float at, TweenCallback callback);
+  bool JoinCallback(TweenCallback callback);
 
   struct Item {
     double start = 0.0;
     double length = 0.0;
     TweenCore* tween = nullptr;  // null for a callback
-    std::function<void()> callback;
+    TweenCallback callback;
   };
-  const std::vector<Item>& items() const { return items_; }
+  using Items = std::vector<Item, TweenAllocator<Item>>;
+  const Items& items() const { return items_; }
   // Children, for the manager to kill with the sequence.
   template <class F>
   void ForEachChild(F&& f) const {
@@ -53,7 +55,7 @@ class SequenceCore final : public TweenCore {
   void Sweep(double from, double to, bool forward, bool inclusive, Mode mode);
   void ResetChildren(bool toEnd);
 
-  std::vector<Item> items_;
+  Items items_;
   double lastStart_ = 0.0;  // where the next Join goes
 };
 

@@ -10,7 +10,7 @@
 //
 // Internal: game code holds TweenHandle / Sequence (TweenHandle.h).
 #include <cstdint>
-#include <functional>
+#include <cstddef>
 #include <limits>
 #include <memory>
 #include <string>
@@ -18,6 +18,8 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Tween/AnimationCurve.h"
 #include "Engine/Tween/Ease.h"
+#include "Engine/Tween/TweenFunction.h"
+#include "Engine/Tween/TweenPool.h"
 
 namespace Engine {
 
@@ -40,6 +42,11 @@ class TweenCore {
   TweenCore(const TweenCore&) = delete;
   TweenCore& operator=(const TweenCore&) = delete;
 
+  // Every kind of tween lives in the tween pool: making one after another
+  // was killed reuses its memory.
+  static void* operator new(std::size_t bytes) { return TweenPool::Take(bytes); }
+  static void operator delete(void* block, std::size_t bytes) noexcept { TweenPool::Give(block, bytes); }
+
   // ---- settings --------------------------------------------------------
   float duration = 0.0f;  // one loop (for a sequence: its content; see loopDuration())
   int loops = 1;          // total plays; negative = endless
@@ -55,7 +62,7 @@ class TweenCore {
   ObjectId target;
   std::string id;
 
-  std::function<void()> onStart, onPlay, onUpdate, onStepComplete, onComplete, onRewind, onPause, onKill;
+  TweenCallback onStart, onPlay, onUpdate, onStepComplete, onComplete, onRewind, onPause, onKill;
 
   // ---- queries ---------------------------------------------------------
   bool isSequence() const { return isSequence_; }
@@ -108,7 +115,7 @@ class TweenCore {
   float Eased(float x) const;
   // Where an elapsed time falls: its loop and the position in it.
   void Locate(double e, bool forward, int& loop, double& position) const;
-  void Fire(const std::function<void()>& callback, Mode mode) const {
+  void Fire(const TweenCallback& callback, Mode mode) const {
     if (callback && mode != Mode::Silent) callback();
   }
 

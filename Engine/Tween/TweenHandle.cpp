@@ -156,7 +156,7 @@ void TweenControl::ApplyShortestAngle() const {
   if (TweenCore* c = configurable()) c->SetShortestAngle(true);
 }
 
-void TweenControl::ApplyCallback(Callback which, std::function<void()> callback) const {
+void TweenControl::ApplyCallback(Callback which, TweenCallback callback) const {
   TweenCore* c = core();
   if (!c) return;
   switch (which) {
@@ -190,11 +190,11 @@ Sequence Sequence::Insert(float at, const TweenControl& t) const { SEQUENCE_BUIL
 Sequence Sequence::Prepend(const TweenControl& t) const { SEQUENCE_BUILD(Prepend(t.core())) }
 Sequence Sequence::AppendInterval(float seconds) const { SEQUENCE_BUILD(AppendInterval(seconds)) }
 Sequence Sequence::PrependInterval(float seconds) const { SEQUENCE_BUILD(PrependInterval(seconds)) }
-Sequence Sequence::AppendCallback(std::function<void()> f) const { SEQUENCE_BUILD(AppendCallback(std::move(f))) }
-Sequence Sequence::InsertCallback(float at, std::function<void()> f) const {
+Sequence Sequence::AppendCallback(TweenCallback f) const { SEQUENCE_BUILD(AppendCallback(std::move(f))) }
+Sequence Sequence::InsertCallback(float at, TweenCallback f) const {
   SEQUENCE_BUILD(InsertCallback(at, std::move(f)))
 }
-Sequence Sequence::JoinCallback(std::function<void()> f) const { SEQUENCE_BUILD(JoinCallback(std::move(f))) }
+Sequence Sequence::JoinCallback(TweenCallback f) const { SEQUENCE_BUILD(JoinCallback(std::move(f))) }
 
 #undef SEQUENCE_BUILD
 

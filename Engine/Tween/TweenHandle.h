@@ -11,13 +11,13 @@
 // Settings (loops, delay, auto-kill, relative, from) are ignored once the
 // tween has advanced; operations on a tween inside a sequence are ignored.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "Engine/Tween/AnimationCurve.h"
 #include "Engine/Tween/Ease.h"
 #include "Engine/Tween/TweenCore.h"
+#include "Engine/Tween/TweenFunction.h"
 
 namespace Engine {
 
@@ -78,7 +78,7 @@ class TweenControl {
   void ApplyId(std::string id) const;
   void ApplyShortestAngle() const;
   enum class Callback { Start, Play, Update, StepComplete, Complete, Rewind, Pause, Kill };
-  void ApplyCallback(Callback which, std::function<void()> callback) const;
+  void ApplyCallback(Callback which, TweenCallback callback) const;
 
   uint32_t slot_ = 0;
   uint32_t generation_ = 0;
@@ -106,14 +106,14 @@ class TweenChain : public TweenControl {
   Self SetId(std::string id) const { ApplyId(std::move(id)); return self(); }
   Self SetSpeed(float timeScale) const { SetTimeScale(timeScale); return self(); }
 
-  Self OnStart(std::function<void()> f) const { ApplyCallback(Callback::Start, std::move(f)); return self(); }
-  Self OnPlay(std::function<void()> f) const { ApplyCallback(Callback::Play, std::move(f)); return self(); }
-  Self OnUpdate(std::function<void()> f) const { ApplyCallback(Callback::Update, std::move(f)); return self(); }
-  Self OnStepComplete(std::function<void()> f) const { ApplyCallback(Callback::StepComplete, std::move(f)); return self(); }
-  Self OnComplete(std::function<void()> f) const { ApplyCallback(Callback::Complete, std::move(f)); return self(); }
-  Self OnRewind(std::function<void()> f) const { ApplyCallback(Callback::Rewind, std::move(f)); return self(); }
-  Self OnPause(std::function<void()> f) const { ApplyCallback(Callback::Pause, std::move(f)); return self(); }
-  Self OnKill(std::function<void()> f) const { ApplyCallback(Callback::Kill, std::move(f)); return self(); }
+  Self OnStart(TweenCallback f) const { ApplyCallback(Callback::Start, std::move(f)); return self(); }
+  Self OnPlay(TweenCallback f) const { ApplyCallback(Callback::Play, std::move(f)); return self(); }
+  Self OnUpdate(TweenCallback f) const { ApplyCallback(Callback::Update, std::move(f)); return self(); }
+  Self OnStepComplete(TweenCallback f) const { ApplyCallback(Callback::StepComplete, std::move(f)); return self(); }
+  Self OnComplete(TweenCallback f) const { ApplyCallback(Callback::Complete, std::move(f)); return self(); }
+  Self OnRewind(TweenCallback f) const { ApplyCallback(Callback::Rewind, std::move(f)); return self(); }
+  Self OnPause(TweenCallback f) const { ApplyCallback(Callback::Pause, std::move(f)); return self(); }
+  Self OnKill(TweenCallback f) const { ApplyCallback(Callback::Kill, std::move(f)); return self(); }
 
  private:
   Self self() const { return Self(static_cast<const TweenControl&>(*this)); }
@@ -138,9 +138,9 @@ class Sequence final : public TweenChain<Sequence> {
   Sequence Prepend(const TweenControl& tween) const;
   Sequence AppendInterval(float seconds) const;
   Sequence PrependInterval(float seconds) const;
-  Sequence AppendCallback(std::function<void()> callback) const;
-  Sequence InsertCallback(float at, std::function<void()> callback) const;
-  Sequence JoinCallback(std::function<void()> callback) const;
+  Sequence AppendCallback(TweenCallback callback) const;
+  Sequence InsertCallback(float at, TweenCallback callback) const;
+  Sequence JoinCallback(TweenCallback callback) const;
 
  private:
   class SequenceCore* sequence() const;

@@ -5,14 +5,8 @@
 
 namespace Engine {
 
-TweenHandle Tweens::Value(float from, float to, float duration, std::function<void(float)> onValue) {
-  auto value = std::make_shared<float>(from);
-  return To([value] { return *value; },
-            [value, onValue = std::move(onValue)](float v) {
-              *value = v;
-              if (onValue) onValue(v);
-            },
-            to, duration);
+TweenHandle Tweens::Value(float from, float to, float duration, TweenFunction<void(float)> onValue) {
+  return Adopt(std::make_unique<ValueTween<float>>(from, std::move(onValue), to, duration));
 }
 
 namespace {
@@ -68,20 +62,16 @@ TweenHandle Tweens::Scale(Transform* transform, float end, float duration) {
   return Scale(transform, Vector3{end, end, end}, duration);
 }
 
-TweenHandle Tweens::Colour(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration) {
+TweenHandle Tweens::Colour(TweenFunction<Color()> get, TweenFunction<void(Color)> set, Color end, float duration) {
   return To(std::move(get), std::move(set), end, duration);
 }
 
-TweenHandle Tweens::Fade(std::function<Color()> get, std::function<void(Color)> set, float alpha, float duration) {
-  return To([get] { return get().a; }, [get, set](float a) { set(get().WithAlpha(a)); }, alpha, duration);
-}
-
-TweenHandle Tweens::KinematicMove(std::function<Vector2()> position, std::function<void(Vector2)> movePosition,
+TweenHandle Tweens::KinematicMove(TweenFunction<Vector2()> position, TweenFunction<void(Vector2)> movePosition,
                                   Vector2 end, float duration) {
   return To(std::move(position), std::move(movePosition), end, duration).SetUpdate(UpdateType::Fixed);
 }
 
-TweenHandle Tweens::KinematicRotate(std::function<float()> angle, std::function<void(float)> moveRotation,
+TweenHandle Tweens::KinematicRotate(TweenFunction<float()> angle, TweenFunction<void(float)> moveRotation,
                                     float endDegrees, float duration) {
   TweenHandle h = To(std::move(angle), std::move(moveRotation), endDegrees, duration).SetUpdate(UpdateType::Fixed);
   h.ApplyShortestAngle();

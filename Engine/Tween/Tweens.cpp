@@ -88,7 +88,7 @@ TweenHandle Tweens::Adopt(std::unique_ptr<TweenCore> tween) {
 
 Sequence Tweens::NewSequence() { return Sequence(Adopt(std::make_unique<SequenceCore>())); }
 
-TweenHandle Tweens::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
+TweenHandle Tweens::DelayedCall(float delay, TweenCallback callback, bool ignoreTimeScale) {
   auto s = std::make_unique<SequenceCore>();
   s->AppendInterval(delay);
   s->AppendCallback(std::move(callback));

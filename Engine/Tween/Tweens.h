@@ -7,11 +7,11 @@
 //   Tweens::DelayedCall(1.5f, [this] { ShowResult(); });
 //   Sequence s = Tweens::NewSequence();
 //   s.Append(Tweens::Scale(t, {1.15f, 1.15f, 1}, 0.2f)).SetLoops(2, LoopType::Yoyo);
-#include <functional>
 #include <memory>
 #include <string_view>
 #include <type_traits>
 
+#include "Engine/Tween/TweenFunction.h"
 #include "Engine/Tween/TweenHandle.h"
 #include "Engine/Tween/ValueTween.h"
 
@@ -27,12 +27,12 @@ class Tweens {
   // it starts to `end` over `duration` seconds; default ease OutQuad.
   template <class Getter, class Setter, class T = std::decay_t<std::invoke_result_t<Getter&>>>
   static TweenHandle To(Getter&& getter, Setter&& setter, std::type_identity_t<T> end, float duration) {
-    return Adopt(std::make_unique<ValueTween<T>>(std::function<T()>(std::forward<Getter>(getter)),
-                                                 std::function<void(T)>(std::forward<Setter>(setter)), end, duration));
+    return Adopt(std::make_unique<ValueTween<T>>(TweenFunction<T()>(std::forward<Getter>(getter)),
+                                                 TweenFunction<void(T)>(std::forward<Setter>(setter)), end, duration));
   }
 
   // A number from `from` to `to`, handed to `onValue` each update.
-  static TweenHandle Value(float from, float to, float duration, std::function<void(float)> onValue);
+  static TweenHandle Value(float from, float to, float duration, TweenFunction<void(float)> onValue);
 
   // Shortcuts on transforms; each takes the transform as its target, so it
   // dies with it. Rotations turn about z the short way round.
@@ -45,14 +45,18 @@ class Tweens {
 
   // Colours and alpha of anything with a colour (sprites, images, canvas
   // groups through their own accessors). Fade changes alpha only.
-  static TweenHandle Colour(std::function<Color()> get, std::function<void(Color)> set, Color end, float duration);
-  static TweenHandle Fade(std::function<Color()> get, std::function<void(Color)> set, float alpha, float duration);
+  static TweenHandle Colour(TweenFunction<Color()> get, TweenFunction<void(Color)> set, Color end, float duration);
+  // A template so that the getter and setter are kept as they are, small.
+  template <class Get, class Set>
+  static TweenHandle Fade(Get get, Set set, float alpha, float duration) {
+    return To([get] { return get().a; }, [get, set](float a) { set(get().WithAlpha(a)); }, alpha, duration);
+  }
 
   // Kinematic moves of rigid bodies: updated on the physics step, handing each
   // new pose to the body's own kinematic move.
-  static TweenHandle KinematicMove(std::function<Vector2()> position, std::function<void(Vector2)> movePosition,
+  static TweenHandle KinematicMove(TweenFunction<Vector2()> position, TweenFunction<void(Vector2)> movePosition,
                                    Vector2 end, float duration);
-  static TweenHandle KinematicRotate(std::function<float()> angle, std::function<void(float)> moveRotation,
+  static TweenHandle KinematicRotate(TweenFunction<float()> angle, TweenFunction<void(float)> moveRotation,
                                      float endDegrees, float duration);
 
   // An empty sequence (linear ease); fill it before the next pass.
@@ -60,7 +64,7 @@ class Tweens {
 
   // Calls `callback` after `delay` seconds; on real time unless told
   // otherwise. Killing it first skips the callback.
-  static TweenHandle DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale = true);
+  static TweenHandle DelayedCall(float delay, TweenCallback callback, bool ignoreTimeScale = true);
 
   // Each returns how many tweens it killed (or completed and killed).
   static int Kill(const Object* target, bool complete = false);

@@ -2,11 +2,11 @@
 // A tween of one value through a getter and a setter. Each move sets
 // start + change × ease(x) for the loop it lands in.
 #include <cmath>
-#include <functional>
 #include <type_traits>
 
 #include "Engine/Core/Mathf.h"
 #include "Engine/Tween/TweenCore.h"
+#include "Engine/Tween/TweenFunction.h"
 
 namespace Engine {
 
@@ -25,20 +25,26 @@ struct TweenValue {
 template <class T>
 class ValueTween final : public TweenCore {
  public:
-  ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, float seconds)
+  ValueTween(TweenFunction<T()> getter, TweenFunction<void(T)> setter, T end, float seconds)
       : TweenCore(false), get_(std::move(getter)), set_(std::move(setter)), end_(end) {
     duration = seconds > 0.0f ? seconds : 0.0f;
+  }
+  // A value the tween holds itself, from `from`: each new value goes to
+  // `onValue` (which may be empty).
+  ValueTween(T from, TweenFunction<void(T)> onValue, T end, float seconds)
+      : ValueTween(nullptr, std::move(onValue), end, seconds) {
+    held_ = from;
   }
 
   // Turns the tween around: starts at `from` (applied now) and ends at the value it has now.
   void MakeFrom(bool fromIsRelative) override {
     if (hasAdvanced()) return;
-    T now = get_();
+    T now = Read();
     start_ = fromIsRelative ? now + end_ : end_;
     end_ = now;
     fromSet_ = true;
     relative = false;
-    set_(start_);
+    Write(start_);
   }
 
   // Angles in degrees: turn the short way round (a float tween only).
@@ -50,7 +56,7 @@ class ValueTween final : public TweenCore {
  protected:
   void Capture() override {
     if (!fromSet_) {
-      start_ = get_();
+      start_ = Read();
       if (relative) end_ = start_ + end_;
     }
     if constexpr (std::is_same_v<T, float>)
@@ -67,12 +73,19 @@ class ValueTween final : public TweenCore {
     T change = end_ - start_;
     T base = start_;
     if (loopType == LoopType::Incremental) base = start_ + change * loop;
-    set_(TweenValue<T>::Lerp(base, change, Eased(x)));
+    Write(TweenValue<T>::Lerp(base, change, Eased(x)));
   }
 
  private:
-  std::function<T()> get_;
-  std::function<void(T)> set_;
+  T Read() const { return get_ ? get_() : held_; }
+  void Write(T v) {
+    if (!get_) held_ = v;
+    if (set_) set_(v);
+  }
+
+  TweenFunction<T()> get_;
+  TweenFunction<void(T)> set_;
+  T held_{};
   T start_{};
   T end_{};
   bool fromSet_ = false;

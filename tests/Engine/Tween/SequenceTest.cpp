@@ -133,6 +133,19 @@ TEST_F(TweenTest, InsertedCallbacksFireEachCrossingInBothDirections) {
   EXPECT_TRUE(s.IsActive());
 }
 
+TEST_F(TweenTest, ItemsAtTheSameTimeKeepTheOrderAddedWhateverOrderTheyWereInserted) {
+  Sequence s = Tweens::NewSequence().SetAutoKill(false);
+  auto say = [this](const char* w) { return [this, w] { rec.words.push_back(w); }; };
+  s.InsertCallback(1, say("c1")).InsertCallback(0, say("a")).InsertCallback(1, say("c2"));
+  s.InsertCallback(0.5f, say("b")).InsertCallback(1, say("c3")).InsertCallback(0, say("a2"));
+  s.InsertCallback(2, say("end"));
+  Tick(1.5f);
+  EXPECT_EQ(rec.Take(), "a a2 b c1 c2 c3");
+  s.PlayBackwards();
+  Tick(1.5f);
+  EXPECT_EQ(rec.Take(), "c3 c2 c1 b a2 a");
+}
+
 TEST_F(TweenTest, YoyoSequenceReplaysItsTimelineBackwards) {
   Value a, b;
   Sequence s = Tweens::NewSequence().SetLoops(2, LoopType::Yoyo);
