@@ -39,10 +39,15 @@ void ParticleBurst::Fields(FieldVisitor& v) {
 void ParticleSystem::Awake() {
   Renderer::Awake();
   random_.seed(_seed ? _seed : id().index * 2654435761u + id().generation);
-  // Room for as many particles as may ever be out at once, so no burst
-  // allocates in the middle of a ride.
-  particles_.reserve(static_cast<size_t>(std::max(0, _maxParticles)));
+  ReserveParticles();
   if (_playOnAwake) Play();
+}
+
+void ParticleSystem::ReserveParticles() {
+  // Room for as many particles as may ever be out at once, taken when the
+  // system is built (a level's effects wake only when first shown), so no
+  // burst allocates in the middle of a ride.
+  particles_.reserve(static_cast<size_t>(std::max(0, _maxParticles)));
 }
 
 void ParticleSystem::Play() {
@@ -202,7 +207,10 @@ void ParticleSystem::Fields(FieldVisitor& v) {
   v("additive", _additive);
   v("seed", _seed);
   v("sprite", _sprite);
-  if (v.reading()) std::sort(_bursts.begin(), _bursts.end(), [](auto& a, auto& b) { return a.time < b.time; });
+  if (v.reading()) {
+    std::sort(_bursts.begin(), _bursts.end(), [](auto& a, auto& b) { return a.time < b.time; });
+    ReserveParticles();
+  }
 }
 
 }  // namespace Engine

@@ -55,6 +55,7 @@ class ParticleSystem final : public Renderer {
     float age, lifetime, size, rotation, spin;
   };
   float Range(Vector2 r);
+  void ReserveParticles();
   void Spawn();
   Vector2 Origin() const;
 
