@@ -19,7 +19,6 @@ std::unique_ptr<Sprite> Sprite::FromShapes(std::string name, std::vector<VectorS
   s->size_ = size;
   s->pivot_ = pivot;
   s->pixelsPerUnit_ = pixelsPerUnit;
-  s->Rasterize();
   return s;
 }
 
@@ -33,10 +32,13 @@ std::unique_ptr<Sprite> Sprite::FromImage(std::string name, Image image, float p
   return s;
 }
 
-void Sprite::Rasterize() {
-  Image image = RasterizeShapes(shapes_, size_, pixelsPerUnit_);
-  BleedTransparentEdges(image);
-  texture_ = Texture::FromImage(std::move(image));
+const std::shared_ptr<Texture>& Sprite::texture() const {
+  if (!texture_) {
+    Image image = RasterizeShapes(shapes_, size_, pixelsPerUnit_);
+    BleedTransparentEdges(image);
+    texture_ = Texture::FromImage(std::move(image));
+  }
+  return texture_;
 }
 
 std::unique_ptr<Asset> Sprite::Load(const std::filesystem::path& file, const std::string& name) {
@@ -61,13 +63,12 @@ std::unique_ptr<Asset> Sprite::Load(const std::filesystem::path& file, const std
   } catch (const LoadError& e) {
     throw LoadError(file.string() + ": " + e.what());
   }
-  s->Rasterize();
   return s;
 }
 
 RectF Sprite::rect() const {
-  if (!texture_) return {};
-  return {0, 0, static_cast<float>(texture_->width()), static_cast<float>(texture_->height())};
+  const std::shared_ptr<Texture>& texture = this->texture();
+  return {0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
 }
 
 Bounds Sprite::bounds() const {

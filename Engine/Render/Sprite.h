@@ -1,7 +1,8 @@
 #pragma once
 // A picture with a size in world units and a pivot. Authored sprites
-// ("*.sprite.json") are vector shapes, rasterised once at load with
-// anti-aliasing; code can make sprites from any picture.
+// ("*.sprite.json") are vector shapes, checked at load and rasterised once,
+// with anti-aliasing, when the picture is first asked for: a start-up pays
+// only for the art it shows. Code can make sprites from any picture.
 //
 //   {"size": [2, 1], "pivot": [0.5, 0], "pixelsPerUnit": 128,
 //    "shapes": [{"type": "rect", "min": [0, 0], "size": [2, 1], "cornerRadius": 0.2, "fill": "#E04030"}]}
@@ -31,7 +32,11 @@ class Sprite final : public Asset {
   Vector2 pivot() const { return pivot_; }
   float pixelsPerUnit() const { return pixelsPerUnit_; }
   const std::vector<VectorShape>& shapes() const { return shapes_; }
-  const std::shared_ptr<Texture>& texture() const { return texture_; }
+  // The picture, rasterised on first use (on the game thread, like every
+  // other use of assets); renderers ask for it when their object wakes, so a
+  // scene's art is ready once the scene has loaded.
+  const std::shared_ptr<Texture>& texture() const;
+  bool rasterized() const { return texture_ != nullptr; }
   // The sprite's rectangle inside its texture, in texture pixels (each sprite owns its texture).
   RectF rect() const;
   // In the sprite's own space: the pivot is the origin.
@@ -39,13 +44,12 @@ class Sprite final : public Asset {
 
  private:
   Sprite() = default;
-  void Rasterize();
 
   Vector2 size_{1, 1};
   Vector2 pivot_{0.5f, 0.5f};
   float pixelsPerUnit_ = 100.0f;
   std::vector<VectorShape> shapes_;
-  std::shared_ptr<Texture> texture_;
+  mutable std::shared_ptr<Texture> texture_;  // null until first asked for (shaped sprites)
 };
 
 // Colours the fully transparent pixels next to drawn ones like their

@@ -23,6 +23,11 @@ void Corners(const Sprite& s, Vector2 out[4]) {
 
 }  // namespace
 
+void SpriteRenderer::Awake() {
+  Renderer::Awake();
+  if (_sprite) _sprite->texture();
+}
+
 Bounds SpriteRenderer::bounds() const {
   if (!_sprite) {
     Vector3 p = transform()->position();
@@ -37,7 +42,7 @@ Bounds SpriteRenderer::bounds() const {
 }
 
 void SpriteRenderer::Draw(RenderContext& ctx) {
-  if (!_sprite || !_sprite->texture() || _color.a <= 0.0f) return;
+  if (!_sprite || _color.a <= 0.0f) return;
   Affine2D m = ctx.worldToPixels * Affine2D::Of(transform());
   Vector2 c[4];
   Corners(*_sprite, c);
@@ -55,7 +60,7 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
 }
 
 bool SpriteRenderer::HitTest(Vector2 worldPoint) const {
-  if (!_sprite || !_sprite->texture()) return false;
+  if (!_sprite) return false;
   Affine2D inv = Affine2D::Of(transform()).Inverse();
   Vector2 local = inv.Apply(worldPoint);
   if (_flipX) local.x = -local.x;

@@ -18,6 +18,8 @@ class SpriteRenderer final : public Renderer {
   bool flipY() const { return _flipY; }
   void set_flipY(bool f) { _flipY = f; }
 
+  // Rasterises the sprite while the object's scene loads, not on its first frame drawn.
+  void Awake() override;
   Bounds bounds() const override;
   void Draw(RenderContext& context) override;
   // On the sprite's visible pixels, not just its box.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Debug.h"
 #include "Game/Data/DataGame.h"
 #include "PFramework/Runtime/Extensions/ListExtensions.h"
 
@@ -10,7 +11,11 @@ namespace Game {
 Engine::Template* GameFactory::GetLevelPrefab(int levelIndex, bool challenge) {
   Levels& levels = challenge ? Get()._levelChallengePrefabs : Get()._levelPrefabs;
   if (levels.empty()) return nullptr;
-  return PFramework::Runtime::ListExtensions::GetClamp(levels, levelIndex).get();
+  const Engine::LazyAssetRef<Engine::Template>& level = PFramework::Runtime::ListExtensions::GetClamp(levels, levelIndex);
+  std::string error;
+  Engine::Template* prefab = level.Load(error);
+  if (!prefab) Engine::Debug::LogError("GameFactory: level '" + level.name() + "' cannot be played: " + error);
+  return prefab;
 }
 
 bool GameFactory::IsLuckyChestAvailable(int levelIndex) {

@@ -1,9 +1,11 @@
 #pragma once
 // The game's tuning: level lists, economy rewards and cooldowns, and the
 // motorbike's physics constants. Values are authored in GameFactory.asset.json;
-// the defaults here are those of a newly created asset.
+// the defaults here are those of a newly created asset. Levels are named here
+// and loaded when first played.
 #include <vector>
 
+#include "Engine/Assets/LazyAssetRef.h"
 #include "Engine/Assets/Template.h"
 #include "Game/Data/Catalogue.h"
 #include "PFramework/Runtime/Singletons/ScriptableObjectSingleton.h"
@@ -12,7 +14,7 @@ namespace Game {
 
 class GameFactory : public PFramework::Runtime::ScriptableObjectSingleton<GameFactory> {
  public:
-  using Levels = std::vector<Engine::AssetRef<Engine::Template>>;
+  using Levels = std::vector<Engine::LazyAssetRef<Engine::Template>>;
 
   static const Levels& LevelPrefabs() { return Get()._levelPrefabs; }
   static void SetLevelPrefabs(Levels levels) { Get()._levelPrefabs = std::move(levels); }
@@ -45,7 +47,8 @@ class GameFactory : public PFramework::Runtime::ScriptableObjectSingleton<GameFa
   static const std::vector<int>& LuckyChestLevel() { return Get()._luckyChestLevel; }
 
   // The level template at `levelIndex` of the challenge or the normal list,
-  // the index clamped into the list; null only when that list is empty.
+  // the index clamped into the list, loaded on first use; null when that list
+  // is empty or the level's file cannot be loaded (the log says why).
   static Engine::Template* GetLevelPrefab(int levelIndex, bool challenge);
   // Whether a lucky chest is offered after winning the level at `levelIndex`.
   static bool IsLuckyChestAvailable(int levelIndex);

@@ -28,7 +28,7 @@ void LevelConstructor::ConstructLevel() {
   const bool challenge = DataGame::LevelChallenge();
   const Engine::Template* levelPrefab = GameFactory::GetLevelPrefab(DataGame::LevelIndex(), challenge);
   if (!levelPrefab) {
-    Engine::Debug::LogError("LevelConstructor: the level list is empty; nothing to build");
+    Engine::Debug::LogError("LevelConstructor: no level to build");
     return;
   }
   // The index is kept inside the list being played: clamped to the normal

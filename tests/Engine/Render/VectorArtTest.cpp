@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "Engine/Assets/Instantiate.h"
+#include "Engine/Assets/Template.h"
 #include "Engine/Render/Rasterizer.h"
 #include "Engine/Render/Triangulate.h"
 #include "RenderScene.h"
@@ -87,6 +89,28 @@ TEST(SpriteFiles, LoadRasterisedWithSizeAndPivot) {
   EXPECT_EQ(s->bounds().max(), (Vector2{2, 1}));
   EXPECT_EQ(s->texture()->image().at(5, 25).a, 255);  // inside, at the left middle
   EXPECT_EQ(s->texture()->image().at(95, 2).a, 0);    // outside, top right
+}
+
+// Loading a sprite, or a template that shows it, only checks it; the picture
+// is made when an object showing it wakes, and that picture is the full one.
+TEST(SpriteFiles, RasterisedWhenAnObjectShowingThemWakes) {
+  test::TempAssets assets;
+  assets.Write("scenes/build.json", R"(["Empty"])");
+  assets.Write("scenes/Empty.scene.json", R"({"objects": []})");
+  assets.Write("Dot.sprite.json", R"({"size": [1, 1], "pixelsPerUnit": 20,
+    "shapes": [{"type": "circle", "center": [0.5, 0.5], "radius": 0.5, "fill": "#00FF00"}]})");
+  assets.Write("Marker.template.json", R"({"name": "Marker", "components": [{"type": "SpriteRenderer", "sprite": "Dot"}]})");
+  HeadlessHost host({assets.root()});
+  ASSERT_TRUE(host.LoadScene(0));
+  Sprite* dot = AssetDatabase::Load<Sprite>("Dot");
+  auto* marker = AssetDatabase::Load<Template>("Marker");
+  EXPECT_FALSE(dot->rasterized()) << "the template's check copy never wakes";
+  GameObject* shown = Instantiate(*marker);
+  EXPECT_TRUE(dot->rasterized());
+  EXPECT_EQ(shown->GetComponent<SpriteRenderer>()->sprite(), dot);
+  EXPECT_EQ(dot->texture()->width(), 20);
+  EXPECT_EQ(dot->texture()->image().at(10, 10).g, 255);
+  EXPECT_EQ(dot->texture()->image().at(0, 0).a, 0);
 }
 
 TEST(SpriteFiles, BrokenSpritesAreClearErrors) {

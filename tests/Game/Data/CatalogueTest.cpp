@@ -30,6 +30,21 @@ TEST_F(CatalogueTest, GetLevelPrefabClampsIntoItsList) {
   EXPECT_EQ(GameFactory::GetLevelPrefab(0, true), nullptr);
 }
 
+// The catalogue names its levels; a level's file is read when it is played,
+// so a broken one is a clear error for that level alone, not for the game.
+TEST_F(CatalogueTest, ABrokenLevelFailsWhenPlayedAndTheOthersStillPlay) {
+  assets_.Write("templates/L1.template.json", R"({"name": "L1", "components": [{"type": "NoSuchType"}]})");
+  Relaunch();
+  EXPECT_EQ(GameFactory::LevelPrefabs().size(), 3u);
+  EXPECT_TRUE(errors_.empty()) << "nothing is read before it is played: " << errors_.front();
+  EXPECT_EQ(GameFactory::GetLevelPrefab(1, false), nullptr);
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("level 'L1' cannot be played"), std::string::npos) << errors_[0];
+  EXPECT_NE(errors_[0].find("L1.template.json"), std::string::npos) << errors_[0];
+  ASSERT_NE(GameFactory::GetLevelPrefab(2, false), nullptr);
+  EXPECT_EQ(GameFactory::GetLevelPrefab(2, false)->assetName(), "L2");
+}
+
 TEST_F(CatalogueTest, LuckyChestsAreOfferedOncePerEntryInListOrder) {
   // The list is 5, 10, 5: the second 5 is never reached.
   struct Case {

@@ -77,8 +77,8 @@ std::vector<CatalogueLevel> CatalogueLevels() {
   std::vector<CatalogueLevel> out;
   Engine::HeadlessHost host;
   Engine::Instantiate(*Engine::AssetDatabase::Load<Engine::Template>("ScriptableObjectManager"));
-  for (const auto& t : Game::GameFactory::LevelPrefabs()) out.push_back({t->assetName(), false});
-  for (const auto& t : Game::GameFactory::LevelChallengePrefabs()) out.push_back({t->assetName(), true});
+  for (const auto& t : Game::GameFactory::LevelPrefabs()) out.push_back({t.name(), false});
+  for (const auto& t : Game::GameFactory::LevelChallengePrefabs()) out.push_back({t.name(), true});
   return out;
 }
 
