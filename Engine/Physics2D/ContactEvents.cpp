@@ -11,9 +11,8 @@
 namespace Engine {
 namespace {
 
-// Contact records hold ids taken from objects of a known type (fixtures carry
-// their collider's id), and an id resolves only to the object it was taken
-// from, so a static cast is enough.
+// Contact records hold ids taken from objects of a known type, and an id
+// resolves only to the object it was taken from: no type check is needed.
 template <class T>
 T* Resolve(ObjectId id) {
   return static_cast<T*>(Object::Resolve(id));
@@ -37,7 +36,7 @@ ContactEvents::Record ContactEvents::Capture(b2Contact* contact, bool begin) {
   auto side = [](b2Fixture* f) {
     Side s;
     s.collider = UnpackId(f->GetUserData().pointer);
-    if (auto* c = Resolve<Collider2D>(s.collider)) {
+    if (Collider2D* c = ColliderOf(f)) {
       s.colliderObject = c->gameObject()->id();
       if (Rigidbody2D* rb = c->attachedRigidbody()) {
         s.body = rb->id();

@@ -107,7 +107,7 @@ void Physics2D::OverlapCircleAll(Vector2 point, float radius, int layerMask, std
   b2Transform identity;
   identity.SetIdentity();
   for (b2Fixture* f : gather.found) {
-    auto* c = dynamic_cast<Collider2D*>(Object::Resolve(UnpackId(f->GetUserData().pointer)));
+    auto* c = ColliderOf(f);
     if (!c || !c->isActiveAndEnabled()) continue;
     if (c->isTrigger() && !S().queriesHitTriggers) continue;
     if (!((static_cast<uint32_t>(layerMask) >> c->gameObject()->layer()) & 1u)) continue;
@@ -133,7 +133,7 @@ void Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, in
     float distance = 0.0f;
     std::vector<RaycastHit2D>* results = nullptr;
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-      auto* c = dynamic_cast<Collider2D*>(Object::Resolve(UnpackId(f->GetUserData().pointer)));
+      auto* c = ColliderOf(f);
       if (!c || !c->isActiveAndEnabled()) return -1.0f;
       if (c->isTrigger() && !S().queriesHitTriggers) return -1.0f;
       if (!((static_cast<uint32_t>(layerMask) >> c->gameObject()->layer()) & 1u)) return -1.0f;

@@ -19,6 +19,10 @@ uint32_t ChainVersionBelow(const Transform* t, const Transform* stop) {
   return sum;
 }
 
+Collider2D* ColliderOf(b2Fixture* fixture) {
+  return static_cast<Collider2D*>(Object::Resolve(UnpackId(fixture->GetUserData().pointer)));
+}
+
 class PhysicsWorld::Listener : public b2ContactListener, public b2ContactFilter, public b2DestructionListener {
  public:
   explicit Listener(ContactEvents& events) : events_(events) {}

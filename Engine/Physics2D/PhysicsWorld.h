@@ -29,6 +29,10 @@ inline uintptr_t PackId(ObjectId id) { return (uintptr_t{id.generation} << 32) |
 inline ObjectId UnpackId(uintptr_t bits) {
   return ObjectId{static_cast<uint32_t>(bits & 0xffffffffu), static_cast<uint32_t>(bits >> 32)};
 }
+// The collider a fixture belongs to, or null once it is gone. Only colliders
+// make fixtures, and an id resolves only to the object it was taken from, so
+// no type check is needed.
+Collider2D* ColliderOf(b2Fixture* fixture);
 
 // The sum of the local-change counters of `t` and its ancestors: it changes
 // whenever anything moves `t`'s world pose (or scale).

@@ -1,6 +1,7 @@
 // Stepping a few hundred bodies through the engine's components against the
 // same world built on Box2D directly. The ratio is the engine's overhead per
-// step: pose sync with transforms, collider checks, contact bookkeeping.
+// step: pose sync with transforms, collider checks, contact bookkeeping; with
+// a listener on every body it includes delivering each contact's callbacks.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -11,6 +12,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Physics2D/BoxCollider2D.h"
 #include "Engine/Physics2D/CircleCollider2D.h"
+#include "Engine/Physics2D/Collision2D.h"
 #include "Engine/Physics2D/Physics2D.h"
 #include "Engine/Physics2D/Rigidbody2D.h"
 
@@ -24,7 +26,19 @@ Engine::Vector2 Place(int i) {
   return {-7.5f + 0.5f * static_cast<float>(i % 30), 0.5f + 0.6f * static_cast<float>(i / 30)};
 }
 
-void BuildEngineWorld() {
+// Hears every contact of its body, as a game's hazard or wheel script would.
+class ContactCounter : public Engine::Behaviour {
+ public:
+  void OnCollisionEnter2D(const Engine::Collision2D& c) override { Count(c); }
+  void OnCollisionStay2D(const Engine::Collision2D& c) override { Count(c); }
+  void OnCollisionExit2D(const Engine::Collision2D& c) override { Count(c); }
+
+ private:
+  void Count(const Engine::Collision2D& c) { benchmark::DoNotOptimize(calls_ += c.contactCount()); }
+  int calls_ = 0;
+};
+
+void BuildEngineWorld(bool listeners = false) {
   using namespace Engine;
   GameObject* floor = GameObject::Create("Floor");
   floor->transform()->set_position({0, -0.5f, 0});
@@ -38,6 +52,7 @@ void BuildEngineWorld() {
       go->AddComponent<CircleCollider2D>()->set_radius(0.2f);
     else
       go->AddComponent<BoxCollider2D>()->set_size({0.4f, 0.4f});
+    if (listeners) go->AddComponent<ContactCounter>();
   }
 }
 
@@ -104,11 +119,13 @@ void BM_Physics2D_RawBox2DStep(benchmark::State& state) {
 }
 BENCHMARK(BM_Physics2D_RawBox2DStep)->Unit(benchmark::kMillisecond);
 
-// Both worlds in one run, reported side by side with their ratio.
+// Both worlds in one run, reported side by side with their ratio; the
+// argument puts a listener on every body.
 void BM_Physics2D_EngineOverRaw(benchmark::State& state) {
+  const bool listeners = state.range(0) != 0;
   double engine = 0.0, raw = 0.0;
   for (auto _ : state) {
-    BuildEngineWorld();
+    BuildEngineWorld(listeners);
     engine += SecondsPerStep(&EngineStep, nullptr);
     Engine::SceneManager::UnloadAll();
     auto world = BuildRawWorld();
@@ -119,6 +136,6 @@ void BM_Physics2D_EngineOverRaw(benchmark::State& state) {
   state.counters["raw_us_per_step"] = raw / n * 1e6;
   state.counters["ratio"] = engine / raw;
 }
-BENCHMARK(BM_Physics2D_EngineOverRaw)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Physics2D_EngineOverRaw)->ArgName("listeners")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
