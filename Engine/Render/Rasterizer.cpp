@@ -16,17 +16,31 @@ void Rasterizer::AddContour(const std::vector<Vector2>& points) {
   }
 }
 
-std::vector<float> Rasterizer::Coverage(int width, int height) const {
-  std::vector<float> cover(static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)), 0.0f);
-  if (edges_.empty() || width <= 0 || height <= 0) return cover;
+Rasterizer::Band Rasterizer::BandWithin(int width, int height) const {
+  if (edges_.empty() || width <= 0 || height <= 0) return {};
+  float loX = edges_[0].a.x, hiX = loX, loY = edges_[0].a.y, hiY = edges_[0].b.y;
+  for (const Edge& e : edges_) {
+    loX = std::min({loX, e.a.x, e.b.x});
+    hiX = std::max({hiX, e.a.x, e.b.x});
+    loY = std::min(loY, e.a.y);
+    hiY = std::max(hiY, e.b.y);
+  }
+  // A pixel of margin each side: a crossing may round just past its edge's ends.
+  auto clampTo = [](float v, int limit) { return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(limit))); };
+  Band b{clampTo(std::floor(loX) - 1.0f, width), clampTo(std::floor(loY) - 1.0f, height),
+         clampTo(std::floor(hiX) + 2.0f, width), clampTo(std::ceil(hiY) + 1.0f, height), {}};
+  if (b.x1 <= b.x0 || b.y1 <= b.y0) return {};
+  b.cover.assign(static_cast<size_t>(b.x1 - b.x0) * static_cast<size_t>(b.y1 - b.y0), 0.0f);
   struct Crossing {
     float x;
     int winding;
   };
   std::vector<Crossing> xs;
   const float weight = 1.0f / kSubScanlines;
-  for (int row = 0; row < height; ++row) {
-    float* line = cover.data() + static_cast<size_t>(row) * static_cast<size_t>(width);
+  const size_t stride = static_cast<size_t>(b.x1 - b.x0);
+  for (int row = b.y0; row < b.y1; ++row) {
+    float* line = b.cover.data() + static_cast<size_t>(row - b.y0) * stride;
+    auto add = [&](int pixel, float amount) { line[pixel - b.x0] += amount; };
     for (int s = 0; s < kSubScanlines; ++s) {
       float y = static_cast<float>(row) + (static_cast<float>(s) + 0.5f) * weight;
       xs.clear();
@@ -46,24 +60,33 @@ std::vector<float> Rasterizer::Coverage(int width, int height) const {
         if (x1 <= x0) continue;
         int p0 = static_cast<int>(x0), p1 = static_cast<int>(x1);
         if (p0 == p1) {
-          line[p0] += (x1 - x0) * weight;
+          add(p0, (x1 - x0) * weight);
           continue;
         }
-        line[p0] += (static_cast<float>(p0 + 1) - x0) * weight;
-        for (int p = p0 + 1; p < p1; ++p) line[p] += weight;
-        if (p1 < width) line[p1] += (x1 - static_cast<float>(p1)) * weight;
+        add(p0, (static_cast<float>(p0 + 1) - x0) * weight);
+        for (int p = p0 + 1; p < p1; ++p) add(p, weight);
+        if (p1 < width) add(p1, (x1 - static_cast<float>(p1)) * weight);
       }
     }
   }
-  for (float& c : cover) c = std::min(c, 1.0f);
+  for (float& c : b.cover) c = std::min(c, 1.0f);
+  return b;
+}
+
+std::vector<float> Rasterizer::Coverage(int width, int height) const {
+  std::vector<float> cover(static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)), 0.0f);
+  const Band b = BandWithin(width, height);
+  for (int y = b.y0; y < b.y1; ++y)
+    for (int x = b.x0; x < b.x1; ++x)
+      cover[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = b.at(x, y);
   return cover;
 }
 
 void Rasterizer::Fill(Image& image, const Paint& paint) const {
-  std::vector<float> cover = Coverage(image.width(), image.height());
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      float c = cover[static_cast<size_t>(y) * static_cast<size_t>(image.width()) + static_cast<size_t>(x)];
+  const Band b = BandWithin(image.width(), image.height());
+  for (int y = b.y0; y < b.y1; ++y)
+    for (int x = b.x0; x < b.x1; ++x) {
+      float c = b.at(x, y);
       if (c > 0.002f) image.Blend(x, y, paint({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}), c);
     }
 }

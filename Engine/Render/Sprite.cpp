@@ -77,8 +77,10 @@ Bounds Sprite::bounds() const {
 }
 
 void BleedTransparentEdges(Image& image) {
+  // In place: only transparent pixels are written, they stay transparent, and
+  // only drawn pixels are read, so the order of the sweep cannot matter.
   const int w = image.width(), h = image.height();
-  Image src = image;
+  const Image& src = image;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       if (src.at(x, y).a != 0) continue;
