@@ -7,47 +7,68 @@
 namespace Engine {
 
 namespace {
-// One thread that synthesizes queued clips in order, so start-up does not wait for music.
+// One thread that synthesizes queued clips in order, so start-up does not wait
+// for music. Its state is shared with the thread: at exit a synthesis in
+// progress is left to the dying process instead of being waited for, since
+// nobody will hear it.
 class SynthesisWorker {
  public:
   using Job = std::function<void()>;
-  void Queue(Job job) {
+  // `next`: ahead of everything queued, as a source is already waiting for it.
+  void Queue(Job job, bool next) {
     {
-      std::lock_guard lock(m_);
-      jobs_.push_back(std::move(job));
-      if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+      std::lock_guard lock(shared_->m);
+      if (next) shared_->jobs.push_front(std::move(job));
+      else shared_->jobs.push_back(std::move(job));
+      if (!thread_.joinable()) thread_ = std::thread([shared = shared_] { Run(*shared); });
     }
-    cv_.notify_one();
+    shared_->cv.notify_one();
+  }
+  void WaitUntilIdle() {
+    std::unique_lock lock(shared_->m);
+    shared_->idle.wait(lock, [this] { return shared_->jobs.empty() && !shared_->busy; });
   }
   ~SynthesisWorker() {
+    bool busy = false;
     {
-      std::lock_guard lock(m_);
-      stop_ = true;
-      jobs_.clear();
+      std::lock_guard lock(shared_->m);
+      shared_->stop = true;
+      shared_->jobs.clear();
+      busy = shared_->busy;
     }
-    cv_.notify_one();
-    if (thread_.joinable()) thread_.join();
+    shared_->cv.notify_one();
+    if (!thread_.joinable()) return;
+    if (busy) thread_.detach();
+    else thread_.join();
   }
 
  private:
-  void Run() {
+  struct Shared {
+    std::mutex m;
+    std::condition_variable cv;
+    std::condition_variable idle;
+    std::deque<Job> jobs;
+    bool stop = false;
+    bool busy = false;
+  };
+  static void Run(Shared& s) {
+    std::unique_lock lock(s.m);
     for (;;) {
-      Job job;
-      {
-        std::unique_lock lock(m_);
-        cv_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
-        if (stop_) return;
-        job = std::move(jobs_.front());
-        jobs_.pop_front();
-      }
+      s.cv.wait(lock, [&s] { return s.stop || !s.jobs.empty(); });
+      if (s.stop) return;
+      Job job = std::move(s.jobs.front());
+      s.jobs.pop_front();
+      s.busy = true;
+      lock.unlock();
       job();
+      job = nullptr;
+      lock.lock();
+      s.busy = false;
+      if (s.jobs.empty()) s.idle.notify_all();
     }
   }
-  std::mutex m_;
-  std::condition_variable cv_;
-  std::deque<Job> jobs_;
+  std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
   std::thread thread_;
-  bool stop_ = false;
 };
 
 SynthesisWorker& Worker() {
@@ -86,12 +107,23 @@ void AudioClip::Pcm::Make() {
 
 void AudioClip::EnsureReady() { pcm_->Make(); }
 
-void AudioClip::PrepareInBackground() {
+void AudioClip::PrepareInBackground() { Queue(false); }
+
+void AudioClip::WaitForBackgroundSynthesis() { Worker().WaitUntilIdle(); }
+
+void AudioClip::PrepareNext() {
+  // Once: a clip played again and again while it is being made needs no more jobs.
+  if (!pcm_->urged.exchange(true, std::memory_order_relaxed)) Queue(true);
+}
+
+void AudioClip::Queue(bool next) {
   if (ready()) return;
   std::weak_ptr<Pcm> pcm = pcm_;
-  Worker().Queue([pcm] {
-    if (auto p = pcm.lock()) p->Make();
-  });
+  Worker().Queue(
+      [pcm] {
+        if (auto p = pcm.lock()) p->Make();
+      },
+      next);
 }
 
 }  // namespace Engine

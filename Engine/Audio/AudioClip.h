@@ -1,7 +1,8 @@
 #pragma once
 // A sound held in memory as float samples. Clips made in code know their
-// length before their samples exist, so the synthesis can run on a worker or
-// on first use while callers already schedule against the length.
+// length before their samples exist, so the synthesis runs on a background
+// worker while callers already schedule against the length; the game thread
+// never waits for it (a voice holds its start until the samples are there).
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -33,9 +34,15 @@ class AudioClip : public Asset {
   // True once the samples exist; safe from any thread.
   bool ready() const { return pcm_->ready.load(std::memory_order_acquire); }
   // Makes the samples now unless they exist (waits for the worker if it is at it).
+  // Blocks: for tools and tests that need the samples themselves, not for the game.
   void EnsureReady();
   // Queues the synthesis on the shared background worker.
   void PrepareInBackground();
+  // The same, ahead of everything queued: something is waiting to play it.
+  void PrepareNext();
+  // Blocks until the worker has made every clip queued so far: for tools,
+  // benchmarks and tests that must not race it, never for the game.
+  static void WaitForBackgroundSynthesis();
   // The samples; empty until ready().
   const std::vector<float>& samples() const { return pcm_->samples; }
 
@@ -44,11 +51,14 @@ class AudioClip : public Asset {
   struct Pcm {
     std::mutex making;
     std::atomic<bool> ready{false};
+    std::atomic<bool> urged{false};  // already queued ahead by PrepareNext
     std::vector<float> samples;
     Generator generate;
     size_t count = 0;
     void Make();
   };
+
+  void Queue(bool next);
 
   int frequency_;
   int channels_;

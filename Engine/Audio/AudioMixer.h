@@ -18,6 +18,11 @@ class AudioMixer {
  public:
   static constexpr int kVoices = 64;
   static constexpr int kSampleRate = 44100;
+  // How long a clip that does not loop may wait for its samples before it is
+  // dropped: a little late is not noticed, a crash heard long after the crash is.
+  // A looping clip (music, an engine) waits as long as it takes and starts from
+  // its beginning.
+  static constexpr float kLateStartSeconds = 0.1f;
 
   // ---- main thread ----
   // A free voice, or -1 when all are busy.
@@ -39,6 +44,9 @@ class AudioMixer {
   // ---- device thread ----
   // Writes `frames` stereo frames (2 × frames floats).
   void Render(float* out, int frames);
+  // Moves every voice on by `frames` exactly as Render would (ends, loops,
+  // late starts, playback time) without making a sample: for a device nobody hears.
+  void Advance(int frames);
 
   // Smooth limiting above this level, so a pile-up of loud sounds never clips hard.
   static float SoftClip(float x);
@@ -57,7 +65,11 @@ class AudioMixer {
     double position = 0.0;  // frames
     float gainL = 0.0f;     // gains of the last block, ramped towards the new ones
     float gainR = 0.0f;
+    int waited = 0;         // frames spent waiting for the clip's samples
   };
+
+  // Render's and Advance's body; `out` null mixes nothing.
+  void Run(float* out, int frames);
 
   // Main thread.
   std::array<Voice, kVoices> voices_{};

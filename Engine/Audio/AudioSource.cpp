@@ -26,7 +26,8 @@ void AudioSource::set_maxDistance(float d) { maxDistance_ = std::max(d, 0.0f); }
 void AudioSource::Play() {
   AudioClip* c = clip_.get();
   if (!c) return;
-  c->EnsureReady();
+  // Never waits: the voice starts when the worker has made the samples.
+  if (!c->ready()) c->PrepareNext();
   AudioMixer& mixer = Audio::mixer();
   if (voice_ < 0) {
     voice_ = mixer.Acquire();

@@ -35,6 +35,9 @@ class AudioSource : public Behaviour {
   void set_rolloffMode(AudioRolloffMode m) { rolloffMode_ = m; }
 
   // Starts the clip from its beginning (restarts it when already playing).
+  // A clip whose samples are still being made starts from its beginning once
+  // they are there; one that does not loop is dropped if that takes longer
+  // than AudioMixer::kLateStartSeconds. It counts as playing meanwhile.
   void Play();
   void Stop();
   bool isPlaying() const;

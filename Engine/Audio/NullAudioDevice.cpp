@@ -12,10 +12,15 @@ void NullAudioDevice::Update(AudioMixer& mixer, float unscaledDelta) {
   const int frames = static_cast<int>(owed_);
   owed_ -= frames;
   lastPeak_ = 0.0f;
+  mix_.clear();
   if (frames <= 0) return;
-  if (scratch_.size() < static_cast<size_t>(2 * frames)) scratch_.resize(static_cast<size_t>(2 * frames));
-  mixer.Render(scratch_.data(), frames);
-  for (int i = 0; i < 2 * frames; ++i) lastPeak_ = std::max(lastPeak_, std::fabs(scratch_[static_cast<size_t>(i)]));
+  if (output_ == Output::Timing) {
+    mixer.Advance(frames);
+    return;
+  }
+  mix_.resize(static_cast<size_t>(2 * frames));
+  mixer.Render(mix_.data(), frames);
+  for (float s : mix_) lastPeak_ = std::max(lastPeak_, std::fabs(s));
 }
 
 }  // namespace Engine

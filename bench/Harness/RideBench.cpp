@@ -16,6 +16,7 @@
 #include <string>
 
 #include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Physics2D/PhysicsWorld.h"
@@ -118,7 +119,8 @@ void BM_RideCostPerStep(benchmark::State& state) {
     state.SkipWithError(wrong.c_str());
     return;
   }
-  ride.host().Step(ride.FrameLimit());  // the first ride renders the music and effect clips once per process
+  ride.host().Step(ride.FrameLimit());
+  Engine::AudioClip::WaitForBackgroundSynthesis();  // the music and effect clips, made once per process
   double engineSeconds = 0, profiledSeconds = 0;
   uint64_t steps = 0, profiledSteps = 0, frames = 0;
   for (auto _ : state) {
@@ -169,6 +171,7 @@ void BM_RideAllocationsPerFrame(benchmark::State& state) {
     return;
   }
   ride.host().Step(ride.FrameLimit());
+  Engine::AudioClip::WaitForBackgroundSynthesis();
   uint64_t allocations = 0, frames = 0, allocatingFrames = 0;
   for (auto _ : state) {
     ride.Start();

@@ -2,8 +2,8 @@
 // Sound files (*.sound.json) hold a recipe instead of samples:
 //   {"kind": "effect", <EffectRecipe fields>}  or  {"kind": "song", <SongRecipe fields>}
 // Loading reads and checks the recipe and gives a clip of the right length at
-// once; the samples are synthesized on the background worker, or on the spot
-// when the clip is played before the worker got to it.
+// once; the samples are synthesized on the background worker (a clip played
+// before the worker got to it goes to the head of its queue).
 #include <filesystem>
 #include <memory>
 #include <string>

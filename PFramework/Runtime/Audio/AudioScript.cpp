@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Audio/AudioMixer.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Tween/Tweens.h"
@@ -22,7 +23,14 @@ void AudioScript::Awake() {
 }
 
 void AudioScript::Update() {
-  if (_returnAt >= 0.0f && Engine::Time::unscaledTime() >= _returnAt) Stop();
+  if (_returnAt < 0.0f) return;
+  const float now = Engine::Time::unscaledTime();
+  if (now < _returnAt) return;
+  // A clip that waited for its samples started late: let it finish rather
+  // than cut its tail (the mixer drops one that would start later than this).
+  Engine::AudioSource* source = Source();
+  if (source && source->isPlaying() && now < _returnAt + Engine::AudioMixer::kLateStartSeconds) return;
+  Stop();
 }
 
 void AudioScript::OnDestroy() {

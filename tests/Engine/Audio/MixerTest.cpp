@@ -6,6 +6,8 @@
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/AudioListener.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Audio/NullAudioDevice.h"
+#include "Engine/Audio/support/GatedClip.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Host/HeadlessHost.h"
 
@@ -20,6 +22,7 @@ std::unique_ptr<AudioClip> Tone(float seconds, float level = 1.0f) {
 
 class AudioSourceTest : public ::testing::Test {
  protected:
+  ~AudioSourceTest() override { Audio::UseDevice(nullptr); }
   HeadlessHost host;
   std::unique_ptr<AudioClip> clip = Tone(0.5f, 0.5f);
   AudioSource* Make(Vector3 at) {
@@ -96,21 +99,109 @@ TEST_F(AudioSourceTest, MuteAndSideGiveSilenceAndPanning) {
   EXPECT_EQ(l + r, 0.0f);
 }
 
+// Whether the null device mixes or only keeps time, what the game can see is the same.
 TEST_F(AudioSourceTest, TheNullDeviceAdvancesPlaybackByTheFrame) {
-  AudioSource* s = Make({});
-  s->Play();
-  EXPECT_TRUE(s->isPlaying());
-  host.StepSeconds(0.25f);
-  EXPECT_NEAR(s->time(), 0.25f, 0.02f);
-  host.StepSeconds(0.3f);
-  EXPECT_FALSE(s->isPlaying());
-  EXPECT_EQ(Audio::mixer().busyVoices(), 0);  // the voice went back
+  for (NullAudioDevice::Output output : {NullAudioDevice::Output::Timing, NullAudioDevice::Output::Mix}) {
+    const bool mixing = output == NullAudioDevice::Output::Mix;
+    SCOPED_TRACE(mixing ? "mixing" : "timing only");
+    auto device = std::make_unique<NullAudioDevice>(output);
+    const NullAudioDevice& null = *device;
+    Audio::UseDevice(std::move(device));
+    AudioSource* s = Make({});
+    s->Play();
+    EXPECT_TRUE(s->isPlaying());
+    host.StepSeconds(0.25f);
+    EXPECT_NEAR(s->time(), 0.25f, 0.02f);
+    EXPECT_NEAR(null.lastPeak(), mixing ? 0.5f : 0.0f, 1e-4f);  // the tone's own level, heard flat
+    EXPECT_EQ(null.lastMix().size(), mixing ? 2u * 735u : 0u);  // a 60th of a second of stereo
+    host.StepSeconds(0.3f);
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_EQ(Audio::mixer().busyVoices(), 0);  // the voice went back
 
-  s->set_loop(true);
-  s->Play();
-  host.StepSeconds(1.2f);
-  EXPECT_TRUE(s->isPlaying());
-  s->gameObject()->SetActive(false);  // disabling stops it
-  EXPECT_FALSE(s->isPlaying());
-  EXPECT_EQ(Audio::mixer().busyVoices(), 0);
+    s->set_loop(true);
+    s->Play();
+    host.StepSeconds(1.2f);
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_NEAR(s->time(), 0.2f, 0.02f);  // wrapped twice
+    s->gameObject()->SetActive(false);  // disabling stops it
+    EXPECT_FALSE(s->isPlaying());
+    EXPECT_EQ(Audio::mixer().busyVoices(), 0);
+  }
+}
+
+// Advance is Render without the samples: two mixers fed the same voices, one
+// mixing and one only advancing, agree block by block on ends, loops and time.
+TEST(AudioMixer, AdvanceKeepsTheSameTimeAsMixing) {
+  struct Case {
+    size_t frames;
+    int frequency;
+    bool loop;
+    int block;
+  } cases[] = {
+      {441, 44100, false, 100},    {441, 44100, false, 441},   {441, 44100, false, 1000},  // ends inside, on, before a block
+      {441, 44100, true, 100},     {441, 44100, true, 1000},                              // wraps, once and several times a block
+      {1000, 22050, false, 735},   {1000, 22050, true, 735},                              // half speed
+      {1000, 48000, false, 1024},  {1000, 48000, true, 1024},                             // a little faster
+      {1, 44100, false, 1},        {0, 44100, false, 735},                                // hardly a clip, and none at all
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.frames << " frames at " << c.frequency << (c.loop ? " looping" : "") << ", blocks of "
+                                    << c.block);
+    AudioClip clip("tone", c.frequency, 1, std::vector<float>(c.frames, 0.25f));
+    AudioMixer mixing;
+    AudioMixer timing;
+    for (AudioMixer* m : {&mixing, &timing}) {
+      const int v = m->Acquire();
+      m->Start(v, &clip, c.loop);
+      m->SetGains(v, 1.0f, 1.0f);
+      m->Publish();
+    }
+    std::vector<float> out(2 * static_cast<size_t>(c.block));
+    for (int b = 0; b < 12; ++b) {
+      SCOPED_TRACE(b);
+      mixing.Render(out.data(), c.block);
+      timing.Advance(c.block);
+      EXPECT_EQ(timing.Playing(0), mixing.Playing(0));
+      EXPECT_NEAR(timing.Time(0), mixing.Time(0), 1.01f / static_cast<float>(c.frequency));
+    }
+    EXPECT_EQ(timing.Playing(0), c.loop);  // every one-shot has ended by now
+  }
+}
+
+// A source never waits for its clip's samples: it plays once they exist, from
+// the beginning. A sound that does not loop gives up when they come too late.
+TEST_F(AudioSourceTest, AClipStillBeingMadeStartsWhenReadyOrIsDroppedWhenLate) {
+  struct Case {
+    const char* what;
+    bool loop;
+    float readyAfter;
+    bool heard;
+  } cases[] = {
+      {"a sound a moment late plays in full", false, 0.05f, true},
+      {"a sound long late is dropped", false, 0.3f, false},
+      {"a loop waits as long as it takes", true, 1.0f, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::SynthesisGate gate;
+    auto late = gate.Clip("late", 0.5f);
+    AudioSource* s = Make({});
+    s->set_clip(late.get());
+    s->set_loop(c.loop);
+    s->Play();
+    EXPECT_FALSE(late->ready()) << "playing made the samples on the game thread";
+    EXPECT_TRUE(s->isPlaying());
+    host.StepSeconds(c.readyAfter);
+    EXPECT_EQ(s->isPlaying(), c.heard);
+    EXPECT_EQ(s->time(), 0.0f);  // held at the start meanwhile
+    gate.Open();
+    late->EnsureReady();
+    host.StepSeconds(0.45f);
+    EXPECT_EQ(s->isPlaying(), c.heard);
+    EXPECT_NEAR(s->time(), c.heard ? 0.45f : 0.0f, 0.02f);
+    host.StepSeconds(0.1f);
+    EXPECT_EQ(s->isPlaying(), c.loop) << "a sound that started late still ends by itself";
+    s->Stop();
+    EXPECT_EQ(Audio::mixer().busyVoices(), 0);
+  }
 }

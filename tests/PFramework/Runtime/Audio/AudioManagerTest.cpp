@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Audio/HapticDevice.h"
+#include "Engine/Audio/support/GatedClip.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Tween/Tweens.h"
@@ -106,6 +107,20 @@ TEST_F(AudioManagerTest, ASoundReturnsAfterItsClipLengthWhileTheGameIsPaused) {
   // Most recently returned first: the same source serves the next sound.
   EXPECT_EQ(manager->Play(Config(clip.get())), s);
   Engine::Time::set_timeScale(1);
+}
+
+TEST_F(AudioManagerTest, ASoundThatStartedLateIsGivenBackAfterItHasPlayedNotBefore) {
+  test::SynthesisGate gate;
+  auto late = gate.Clip("late", 0.5f);
+  AudioScript* s = AudioManager::Instance()->Play(Config(late.get()));
+  host.StepSeconds(0.05f);
+  gate.Open();
+  late->EnsureReady();
+  host.StepSeconds(0.5f);  // its clip length after the call, but it started late
+  EXPECT_TRUE(s->gameObject()->activeSelf());
+  EXPECT_TRUE(s->Source()->isPlaying());
+  host.StepSeconds(0.1f);
+  EXPECT_FALSE(s->gameObject()->activeSelf());
 }
 
 TEST_F(AudioManagerTest, AFadeInLongerThanTheClipEndsWithTheClip) {
