@@ -40,6 +40,43 @@ TEST(Rasterizer, EdgesGetPartialCoverageAndAreasAreExact) {
   for (float c : both.Coverage(4, 4)) EXPECT_LE(c, 1.0f);
 }
 
+// Shapes are sampled only within their box: one that crosses or lies past
+// the picture's edges covers exactly its part inside, and painting one small
+// shape leaves every pixel outside it untouched.
+TEST(Rasterizer, ShapesAtAndPastThePicturesEdgesCoverOnlyTheirPartInside) {
+  struct Case {
+    // A rectangle, in pixels of a 10 × 8 picture; whole rows, so the
+    // sub-scanlines sample its height exactly.
+    Vector2 lo, hi;
+    float inside;  // its area inside the picture
+  } cases[] = {
+      {{2.25f, 3.0f}, {4.75f, 5.0f}, 5.0f},     // well inside, fractional sides
+      {{-3.0f, -2.0f}, {1.5f, 2.0f}, 3.0f},     // over the top-left corner
+      {{8.5f, 6.0f}, {14.0f, 20.0f}, 3.0f},     // over the bottom-right corner
+      {{0.0f, 0.0f}, {10.0f, 8.0f}, 80.0f},     // exactly the picture
+      {{-50.0f, 3.0f}, {60.0f, 4.0f}, 10.0f},   // a band wider than the picture
+      {{11.0f, 1.0f}, {13.0f, 2.0f}, 0.0f},     // past the right edge
+      {{1.0f, -5.0f}, {2.0f, -0.5f}, 0.0f},     // above the top
+  };
+  for (const Case& c : cases) {
+    Rasterizer r;
+    r.AddContour({c.lo, {c.hi.x, c.lo.y}, c.hi, {c.lo.x, c.hi.y}});
+    EXPECT_NEAR(Sum(r.Coverage(10, 8)), c.inside, 1e-3f) << c.lo.x << "," << c.lo.y;
+    Image image(10, 8);
+    r.Fill(image, [](Vector2) { return Color::white(); });
+    float painted = 0;
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 10; ++x) {
+        const bool outside = x + 1 <= c.lo.x || x >= c.hi.x || y + 1 <= c.lo.y || y >= c.hi.y;
+        if (outside) {
+          EXPECT_EQ(image.at(x, y).a, 0) << x << "," << y;
+        }
+        painted += static_cast<float>(image.at(x, y).a) / 255.0f;
+      }
+    EXPECT_NEAR(painted, c.inside, 0.05f) << c.lo.x << "," << c.lo.y;
+  }
+}
+
 TEST(VectorArt, ShapesPaintInOrderWithGradientsAndOutlines) {
   VectorShape back;
   back.type = "rect";
