@@ -1,7 +1,7 @@
 #pragma once
 // Art as data: shapes in world units, filled with a colour or a linear
 // gradient and optionally outlined, painted in order. Sprites rasterise their
-// shapes once at load; the same outlines can be drawn directly as polygons.
+// shapes once, when first shown; the same outlines can be drawn directly as polygons.
 #include <string>
 #include <vector>
 
