@@ -2,7 +2,12 @@
 
 #include <array>
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FLIP_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(FLIP_ASAN)
 #include <sanitizer/asan_interface.h>
 #define FLIP_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
 #define FLIP_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
