@@ -3,6 +3,7 @@
 // --autopilot, ...) it rides one level of the game scene and reports it.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -142,7 +143,10 @@ int RunRideHeadless(const Options& options) {
   request.replay = choice.replay ? &*choice.replay : nullptr;
   request.autopilotSeed = options.seed;
   request.assets = options.assets;
-  request.timeLimit = options.timeLimit;
+  // A picture of the ride ends it once taken: every headless frame is drawn
+  // meanwhile, which is slow.
+  const bool shotOnly = !options.screenshot.empty();
+  request.timeLimit = shotOnly ? std::min(options.timeLimit, options.at + 0.1f) : options.timeLimit;
   request.record = !options.record.empty();
   Game::RideRun run;
   if (options.autopilot) {
@@ -154,8 +158,8 @@ int RunRideHeadless(const Options& options) {
   }
   Engine::RenderDevice::SetCurrent(nullptr);
   const int code = ReportRide(options, choice, run.result, run.recording);
-  const int shot = ScreenshotResult(options);
-  return shot ? shot : code;
+  if (shotOnly) return ScreenshotResult(options);
+  return code;
 }
 
 int RunWindow(const Options& options) {
