@@ -30,7 +30,7 @@ constexpr int kGameScene = Game::GameHelper::kGameScene;
 constexpr float kFrameDelta = 1.0f / 60.0f;
 constexpr double kSampleEvery = 60.0;  // simulated seconds between memory samples
 constexpr float kAfterRide = 4.0f;     // seconds of the end panels, tapped at, after each ride
-// Memory counts as flat when, after the first tenth of the run, it grows by
+// Memory counts as flat when, over the second half of the run, it grows by
 // less than this share or these kilobytes, whichever is more.
 constexpr double kFlatShare = 0.02;
 constexpr long kFlatKilobytes = 4096;
@@ -165,9 +165,10 @@ int RunSoak(const Options& options) {
   }
   sample();
 
-  // Growth from the first sample after a tenth of the run (pools, caches and
-  // fonts have filled by then) to the last.
-  auto settled = std::find_if(samples.begin(), samples.end(), [&](const auto& s) { return s.first >= total / 10; });
+  // Growth over the second half of the run. Art and sounds are made when a
+  // level first needs them, so memory climbs while new levels come up at
+  // random and levels off once most have been ridden; a leak keeps climbing.
+  auto settled = std::find_if(samples.begin(), samples.end(), [&](const auto& s) { return s.first >= total / 2; });
   if (settled == samples.end()) settled = samples.begin();
   const long from = settled->second, to = samples.back().second;
   const long growth = to - from;
