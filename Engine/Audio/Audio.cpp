@@ -20,6 +20,12 @@ struct State {
   std::vector<AudioSource*> playing;  // sources holding a voice
   std::vector<AudioSource*> walk;     // copy walked by Update, as sources leave while it runs
   bool installed = false;
+  // Room for a source per voice up front, so a sound starting mid-ride
+  // allocates nothing.
+  State() {
+    playing.reserve(AudioMixer::kVoices);
+    walk.reserve(AudioMixer::kVoices);
+  }
 };
 State& S() {
   static State state;

@@ -19,7 +19,9 @@ void StateHash::Add(float value) { Add(static_cast<uint64_t>(std::bit_cast<uint3
 
 void StateHash::AddBodies(const Engine::GameObject* root) {
   if (!root) return;
-  std::vector<Engine::Rigidbody2D*> bodies;
+  // Kept between hashes: a ride's end is hashed without allocating.
+  static thread_local std::vector<Engine::Rigidbody2D*> bodies;
+  bodies.clear();
   root->GetComponentsInChildren(bodies, true);
   // Kinematic bodies follow animation, which runs by the frame, not the step.
   std::erase_if(bodies, [](const Engine::Rigidbody2D* b) { return b->bodyType() != Engine::RigidbodyType2D::Dynamic; });
