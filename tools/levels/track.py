@@ -12,7 +12,7 @@ import random
 
 GROUND_DEPTH = 25.0  # how far below the lowest point of an island its outline closes
 SAMPLE = 1.5  # spacing of outline points on curved pieces
-RUN_OUT = 30.0  # flat ground past the finish, so the celebration has room
+RUN_OUT = 60.0  # flat ground past the finish: room for the celebration and a bike still rolling
 
 THEMES = {
     # background id, terrain colours, decoration to scatter
