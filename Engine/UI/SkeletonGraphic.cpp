@@ -8,9 +8,17 @@
 #include "Engine/Core/FieldVisitor.h"
 #include "Engine/Core/Mathf.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace Engine::UI {
+
+void SkeletonAttachment::Fields(FieldVisitor& v) {
+  v("bone", bone);
+  v("sprite", sprite);
+  v("color", color);
+  v("position", position);
+}
 
 void SkeletonSkin::Fields(FieldVisitor& v) {
   v("name", name);
@@ -20,6 +28,7 @@ void SkeletonSkin::Fields(FieldVisitor& v) {
   v("bike", bike);
   v("wheel", wheel);
   v("accent", accent);
+  v("attachments", attachments);
 }
 
 void SkeletonAnimation::Fields(FieldVisitor& v) {
@@ -52,6 +61,21 @@ bool SkeletonGraphic::SetSkin(std::string_view name) {
       return true;
     }
   Debug::LogWarning("skeleton: no skin named '" + std::string(name) + "' on " + gameObject()->name());
+  return false;
+}
+
+void SkeletonGraphic::AddSkin(SkeletonSkin skin) {
+  for (SkeletonSkin& s : skins_)
+    if (s.name == skin.name) {
+      s = std::move(skin);
+      return;
+    }
+  skins_.push_back(std::move(skin));
+}
+
+bool SkeletonGraphic::HasSkin(std::string_view name) const {
+  for (const SkeletonSkin& s : skins_)
+    if (s.name == name) return true;
   return false;
 }
 
@@ -108,6 +132,53 @@ void SkeletonGraphic::PopulateMesh(UIMesh& out) {
     wave += a->wave * (0.5f + 0.5f * s);
   }
   const SkeletonSkin& look = Look();
+  if (look.attachments.empty())
+    DrawFigure(out, look, bob, lean, wave);
+  else
+    DrawAttachments(out, look, bob, lean, wave);
+}
+
+namespace {
+
+Vector2 Rotate(Vector2 p, Vector2 around, float degrees) {
+  float a = degrees * Mathf::Deg2Rad, c = std::cos(a), s = std::sin(a);
+  Vector2 d = p - around;
+  return around + Vector2{d.x * c - d.y * s, d.x * s + d.y * c};
+}
+
+}  // namespace
+
+void SkeletonGraphic::DrawAttachments(UIMesh& out, const SkeletonSkin& look, float bob, float lean, float wave) {
+  Rect r = rectTransform()->rect();
+  const Vector2 size = figureMax_ - figureMin_;
+  if (size.x <= 0 || size.y <= 0) return;
+  const float unit = std::min(r.width / size.x, r.height / size.y);
+  const Vector2 origin = r.center() - (figureMin_ + size * 0.5f) * unit;
+  const float lift = bob * size.y;
+  const Vector2 shoulder = Rotate(shoulder_ + Vector2{0, lift}, hip_ + Vector2{0, lift}, -lean);
+  for (const SkeletonAttachment& a : look.attachments) {
+    Sprite* sprite = a.sprite.get();
+    if (!sprite || !sprite->texture()) continue;
+    const std::shared_ptr<Texture>& texture = sprite->texture();
+    const Bounds b = sprite->bounds();
+    const Vector2 lo = b.min(), hi = b.max();
+    Vector2 corners[4] = {a.position + lo, a.position + Vector2{lo.x, hi.y}, a.position + hi,
+                          a.position + Vector2{hi.x, lo.y}};
+    for (Vector2& p : corners) {
+      if (a.bone.empty()) continue;
+      p = Rotate(p + Vector2{0, lift}, hip_ + Vector2{0, lift}, -lean);
+      if (a.bone == "arm") p = Rotate(p, shoulder, wave);
+    }
+    for (Vector2& p : corners) p = origin + p * unit;
+    RectF px = sprite->rect();
+    float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+    const Vector2 uvLo{px.x / tw, (px.y + px.h) / th}, uvHi{(px.x + px.w) / tw, px.y / th};
+    const Vector2 uv[4] = {uvLo, {uvLo.x, uvHi.y}, uvHi, {uvHi.x, uvLo.y}};
+    out.AddQuad(corners, uv, a.color * color_, texture);
+  }
+}
+
+void SkeletonGraphic::DrawFigure(UIMesh& out, const SkeletonSkin& look, float bob, float lean, float wave) {
   const Color tint = color_;
   Rect r = rectTransform()->rect();
   // The figure is drawn in a 2 x 1.6 box (x -1..1, y 0..1.6) fitted into the rectangle.
@@ -127,11 +198,6 @@ void SkeletonGraphic::PopulateMesh(UIMesh& out) {
     Vector2 n{-d.y * width * unit * 0.5f, d.x * width * unit * 0.5f};
     out.AddConvex({a - n, b - n, b + n, a + n}, col * tint);
   };
-  auto rotate = [](Vector2 p, Vector2 around, float degrees) {
-    float a = degrees * Mathf::Deg2Rad, c = std::cos(a), s = std::sin(a);
-    Vector2 d = p - around;
-    return around + Vector2{d.x * c - d.y * s, d.x * s + d.y * c};
-  };
 
   // Bike: wheels, then the frame over them.
   const Vector2 rear = P(-0.62f, 0.3f), front = P(0.66f, 0.3f);
@@ -150,14 +216,14 @@ void SkeletonGraphic::PopulateMesh(UIMesh& out) {
   const Vector2 knee = P(0.18f, 0.75f + bob * 0.5f), foot = P(0.1f, 0.42f);
   limb(hip, knee, 0.16f, look.body * Color{0.75f, 0.75f, 0.75f, 1});
   limb(knee, foot, 0.13f, look.body * Color{0.75f, 0.75f, 0.75f, 1});
-  Vector2 shoulder = rotate(P(0.05f, 1.25f + bob), hip, -lean);
-  Vector2 head = rotate(P(0.12f, 1.45f + bob), hip, -lean);
+  Vector2 shoulder = Rotate(P(0.05f, 1.25f + bob), hip, -lean);
+  Vector2 head = Rotate(P(0.12f, 1.45f + bob), hip, -lean);
   limb(hip, shoulder, 0.24f, look.body);
   // The near arm holds the bar; the far one rests on the knee or waves.
   Vector2 hand = P(0.42f, 0.98f);
   limb(shoulder, (shoulder + hand) * 0.5f + Vector2{0, 0.04f * unit}, 0.1f, look.body);
   limb((shoulder + hand) * 0.5f + Vector2{0, 0.04f * unit}, hand, 0.09f, look.body);
-  Vector2 freeHand = rotate(shoulder + Vector2{0.05f, -0.3f} * unit, shoulder, wave * 3.0f);
+  Vector2 freeHand = Rotate(shoulder + Vector2{0.05f, -0.3f} * unit, shoulder, wave * 3.0f);
   limb(shoulder, freeHand, 0.09f, look.body * Color{0.9f, 0.9f, 0.9f, 1});
   circle(head, 0.17f, look.helmet);
   out.AddConvex({head + Vector2{0.02f, -0.02f} * unit, head + Vector2{0.17f, -0.01f} * unit,
@@ -173,6 +239,10 @@ void SkeletonGraphic::Fields(FieldVisitor& v) {
   v("startingAnimation", startingAnimation_);
   v("startingLoop", startingLoop_);
   v("unscaledTime", unscaledTime_);
+  v("figureMin", figureMin_);
+  v("figureMax", figureMax_);
+  v("hip", hip_);
+  v("shoulder", shoulder_);
   if (v.reading() && !startingAnimation_.empty()) SetAnimation(0, startingAnimation_, startingLoop_);
 }
 

@@ -7,11 +7,28 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Core/Asset.h"
 #include "Engine/UI/Graphic.h"
+
+namespace Engine {
+class Sprite;
+}
 
 namespace Engine::UI {
 
-// The colours of one skin's parts.
+// One picture of a dressed figure, placed in the figure's own units (x
+// forward, y up, origin between the axles) and moved by a bone: "" stays put,
+// "body" bobs and leans about the hip, "arm" also swings about the shoulder.
+struct SkeletonAttachment {
+  std::string bone;
+  AssetRef<Sprite> sprite;
+  Color color = Color::white();
+  Vector2 position;
+  void Fields(FieldVisitor& v);
+};
+
+// How one skin looks: its attachments, drawn in list order, or, for a skin
+// without any, the drawn-in figure in the skin's part colours.
 struct SkeletonSkin {
   std::string name;
   Color body{0.85f, 0.2f, 0.2f};
@@ -20,6 +37,7 @@ struct SkeletonSkin {
   Color bike{0.2f, 0.2f, 0.25f};
   Color wheel{0.1f, 0.1f, 0.1f};
   Color accent{1.0f, 0.8f, 0.1f};
+  std::vector<SkeletonAttachment> attachments;
   void Fields(FieldVisitor& v);
 };
 
@@ -42,6 +60,9 @@ class SkeletonGraphic final : public Graphic {
 
   // Dresses the figure; false (look unchanged) for a skin it does not have.
   bool SetSkin(std::string_view name);
+  // Adds a skin, or replaces the one of the same name.
+  void AddSkin(SkeletonSkin skin);
+  bool HasSkin(std::string_view name) const;
   const std::string& skin() const { return skin_; }
   // Puts the figure back in its rest pose (no animation offsets), keeping the skin.
   void SetSlotsToSetupPose();
@@ -66,6 +87,8 @@ class SkeletonGraphic final : public Graphic {
     bool loop = false;
   };
   const SkeletonSkin& Look() const;
+  void DrawFigure(UIMesh& out, const SkeletonSkin& look, float bob, float lean, float wave);
+  void DrawAttachments(UIMesh& out, const SkeletonSkin& look, float bob, float lean, float wave);
 
   std::vector<SkeletonSkin> skins_;
   std::vector<SkeletonAnimation> animations_;
@@ -74,6 +97,11 @@ class SkeletonGraphic final : public Graphic {
   bool startingLoop_ = true;
   bool unscaledTime_ = true;
   std::vector<Track> tracks_;
+  // Attachment skins: the part of figure space fitted into the rectangle, and the bones' pivots.
+  Vector2 figureMin_{-1.35f, -0.45f};
+  Vector2 figureMax_{1.35f, 2.2f};
+  Vector2 hip_{-0.3f, 0.78f};
+  Vector2 shoulder_{-0.08f, 1.36f};
 };
 
 }  // namespace Engine::UI

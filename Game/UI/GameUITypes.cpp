@@ -13,6 +13,7 @@
 #include "Game/UI/UIPause.h"
 #include "Game/UI/UIResultStandIn.h"
 #include "Game/UI/UIRidingButtons.h"
+#include "Game/UI/UISkinPreview.h"
 #include "Game/UI/UITextLevel.h"
 #include "Game/UI/UITextTimeResult.h"
 #include "Game/UI/UITutorial.h"
@@ -36,6 +37,7 @@ void RegisterGameUITypes() {
   TypeRegistry::Register<UIRidingButtons>("UIRidingButtons");
   TypeRegistry::Register<UIGameReviveStandIn>("UIGameReviveStandIn");
   TypeRegistry::Register<UIResultStandIn>("UIResultStandIn");
+  TypeRegistry::Register<UISkinPreview>("UISkinPreview");
 }
 
 }  // namespace Game
