@@ -1,9 +1,101 @@
 #include "VantorSdk/Facade/VantorSdk.h"
 
+#include <charconv>
+#include <string>
+
+#include "Engine/Core/Debug.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Platform/Preferences.h"
+#include "VantorSdk/Utils/AppUtils.h"
+
 namespace Vantor {
 
-void VantorSdk::RuntimeInit() {}
+std::string_view ToString(GameLoggerLevelPlayState state) {
+  switch (state) {
+    case GameLoggerLevelPlayState::PLAY: return "PLAY";
+    case GameLoggerLevelPlayState::WIN: return "WIN";
+    case GameLoggerLevelPlayState::LOSE: return "LOSE";
+  }
+  return "";
+}
 
-void VantorSdk::LogPlay(GameLoggerLevelPlayState, const KeyValues&) {}
+std::string_view ToString(GameLoggerAdsType type) {
+  switch (type) {
+    case GameLoggerAdsType::INTERSTITIAL: return "INTERSTITIAL";
+    case GameLoggerAdsType::REWARDED: return "REWARDED";
+    case GameLoggerAdsType::REWARDED_INTER: return "REWARDED_INTER";
+    case GameLoggerAdsType::OPEN_ADS: return "OPEN_ADS";
+  }
+  return "";
+}
+
+std::string_view ToString(GameLoggerAdsState state) {
+  switch (state) {
+    case GameLoggerAdsState::SHOW: return "SHOW";
+    case GameLoggerAdsState::COMPLETE: return "COMPLETE";
+    case GameLoggerAdsState::FAIL: return "FAIL";
+  }
+  return "";
+}
+
+void VantorSdk::RuntimeInit() {
+  if (s_started) return;
+  s_started = true;
+  Engine::Debug::Log("Vantor SDK RuntimeInit");
+
+  const std::string stored = Engine::Preferences::GetString(PREF_TIME_FIRST_OPEN, "0");
+  int64_t firstOpen = 0;
+  std::from_chars(stored.data(), stored.data() + stored.size(), firstOpen);
+  if (firstOpen == 0) {
+    firstOpen = AppUtils::CurrentTimeMiliseconds() / 1000;
+    Engine::Preferences::SetString(PREF_TIME_FIRST_OPEN, std::to_string(firstOpen));
+  }
+  timeFirstOpen = firstOpen;
+  countPlay = Engine::Preferences::GetInt(PREF_COUNT_PLAY, 0);
+
+  isInitialized = true;
+}
+
+void VantorSdk::Shutdown() {
+  timeFirstOpen = 0;
+  isInitialized = false;
+  abTestId = -1;
+  countPlay = 0;
+  lastTimeLogAds.reset();
+  lastTimeLogPlay.reset();
+  s_started = false;
+}
+
+bool VantorSdk::Throttled(std::optional<float>& lastTime) {
+  const float now = Engine::Time::unscaledTime();
+  if (lastTime && now - *lastTime < LOG_THROTTLE_SECONDS) return true;
+  lastTime = now;
+  return false;
+}
+
+void VantorSdk::LogPlay(GameLoggerLevelPlayState state, const KeyValues& keyValues) {
+  if (state == GameLoggerLevelPlayState::PLAY) {
+    ++countPlay;
+    Engine::Preferences::SetInt(PREF_COUNT_PLAY, countPlay);
+  }
+  if (!isInitialized || Throttled(lastTimeLogPlay)) return;
+  KeyValues values = keyValues;
+  values.insert(values.end(), {std::string("countPlay"), countPlay, std::string("state"), std::string(ToString(state))});
+}
+
+void VantorSdk::LogAds(GameLoggerAdsType adsType, GameLoggerAdsState state, std::string_view placement,
+                       const KeyValues& keyValues) {
+  if (!isInitialized || Throttled(lastTimeLogAds)) return;
+  KeyValues values = keyValues;
+  values.insert(values.end(), {std::string("type"), std::string(ToString(adsType)), std::string("state"),
+                               std::string(ToString(state)), std::string("placement"), std::string(placement),
+                               std::string("countPlay"), countPlay});
+}
+
+void VantorSdk::LogEvent(std::string_view eventName, const KeyValues& keyValues) {
+  if (!isInitialized) return;
+  KeyValues values = keyValues;
+  values.insert(values.end(), {std::string("eventName"), std::string(eventName), std::string("countPlay"), countPlay});
+}
 
 }  // namespace Vantor

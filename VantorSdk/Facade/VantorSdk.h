@@ -1,24 +1,64 @@
 #pragma once
-// The SDK facade the game calls: start-up and level-play reports.
-// Seam: until the event-log client and the advert layer join the build, both
-// calls do nothing; their signatures are the ones the game keeps.
-#include <string>
-#include <variant>
-#include <vector>
+// The SDK facade the game calls: start-up, and the level-play, advert and
+// free-form reports that become event-log requests (adverts also go to
+// analytics and attribution). Main thread only; no call waits for the network.
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "VantorSdk/Log/KeyValues.h"
 
 namespace Vantor {
 
+// Names are sent as text ("PLAY", "REWARDED", "SHOW").
 enum class GameLoggerLevelPlayState : int { PLAY = 0, WIN = 1, LOSE = 2 };
+enum class GameLoggerAdsType : int { INTERSTITIAL = 0, REWARDED = 1, REWARDED_INTER = 2, OPEN_ADS = 3 };
+enum class GameLoggerAdsState : int { SHOW = 0, COMPLETE = 1, FAIL = 2 };
+
+std::string_view ToString(GameLoggerLevelPlayState state);
+std::string_view ToString(GameLoggerAdsType type);
+std::string_view ToString(GameLoggerAdsState state);
 
 class VantorSdk {
  public:
-  // A flat key, value, key, value… list.
-  using KeyValues = std::vector<std::variant<std::string, int, float>>;
+  using KeyValues = Vantor::KeyValues;
 
   VantorSdk() = delete;
 
+  // Preferences keys.
+  static constexpr std::string_view PREF_TIME_FIRST_OPEN = "pref_time_first_open";
+  static constexpr std::string_view PREF_COUNT_PLAY = "pref_count_play";
+  // Reports of one family (plays, adverts) closer together than this are dropped.
+  static constexpr float LOG_THROTTLE_SECONDS = 3.0f;
+
+  static inline int64_t timeFirstOpen = 0;  // Unix seconds of the installation's first launch
+  static inline bool isInitialized = false;
+  static inline int32_t abTestId = -1;  // negative: no A/B test group
+  static inline int32_t countPlay = 0;  // level plays started, ever
+  // Unscaled engine time of the last accepted report; empty before the first.
+  static inline std::optional<float> lastTimeLogAds;
+  static inline std::optional<float> lastTimeLogPlay;
+
+  // Reads or stores the first-open time and the play counter, then starts the
+  // event-log client, attribution, remote configuration and analytics, and
+  // the adverts, in that order. A failure there (missing attribution tokens)
+  // leaves the SDK uninitialised: reports are then ignored. Only the first
+  // call of a process does anything.
   static void RuntimeInit();
+  // Counts a PLAY even when the report itself is not sent.
   static void LogPlay(GameLoggerLevelPlayState state, const KeyValues& keyValues);
+  static void LogAds(GameLoggerAdsType adsType, GameLoggerAdsState state, std::string_view placement,
+                     const KeyValues& keyValues = {});
+  static void LogEvent(std::string_view eventName, const KeyValues& keyValues);
+  static void SetAbTestId(int32_t id) { abTestId = id; }
+
+  // Stops every service RuntimeInit started and forgets the process state, so
+  // the next RuntimeInit starts afresh (the host at exit, tests between runs).
+  static void Shutdown();
+
+ private:
+  static bool Throttled(std::optional<float>& lastTime);
+  static inline bool s_started = false;
 };
 
 }  // namespace Vantor
