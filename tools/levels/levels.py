@@ -174,14 +174,14 @@ NORMAL = [
         sign("SignArrow", 6), flat(18), hill(20, 2.5), flat(8), hill(26, 3.5), flat(22),
         sign("SignDanger", -6), kicker(12, 2.5), gap(6, -1.5), landing(10, 1.5), flat(12),
         bumps(3, 10, 1.2), flat(14), finish()]),
-    ("Level06", "meadow", 22.8, [
+    ("Level06", "desert", 22.8, [
         sign("SignArrow", 6), flat(16), slope(20, 3), flat(10), step(1.5), flat(10), step(2), flat(14),
         hill(26, 4), flat(16), checkpoint(), flat(24), kicker(14, 3), gap(7, -1), landing(12, 2), flat(10),
         bumps(2, 14, 2), flat(12), finish()]),
-    ("Level07", "night", 27.8, [
+    ("Level07", "desert", 27.8, [
         flat(20), bumps(4, 8, 1.0), flat(10), bumps(3, 12, 2), flat(8), checkpoint(), flat(24), stars(1.5, 1.5, 1.5), flat(10), hill(30, 6),
         flat(10), slope(22, -4), flat(12), hill(18, 2.5), flat(16), finish()]),
-    ("Level08", "meadow", 19.4, [
+    ("Level08", "desert", 19.4, [
         sign("SignArrow", 6), flat(26), sign("SignDanger", -6), kicker(14, 3.5), gap(9, -2), landing(14, 2),
         flat(16), hill(22, 3), flat(10), checkpoint(), flat(24), kicker(14, 3.5), gap(10, -2), landing(14, 2.5),
         flat(18), finish()]),
@@ -191,11 +191,11 @@ NORMAL = [
     ("Level10", "night", 28.2, [
         flat(20), step(2.5), flat(14), step(3), flat(14), hill(16, 2), flat(10), step(3), flat(16), checkpoint(), flat(24), saw_jump(), bumps(3, 10, 1.5), flat(12), slope(24, 4), flat(8), sign("SignDanger", -4), kicker(12, 2.5),
         gap(8, -3), landing(14, 2), flat(16), finish()]),
-    ("Level11", "meadow", 34.5, [
+    ("Level11", "night", 34.5, [
         flat(20), hill(34, 7), flat(8), hill(28, 5), flat(12), checkpoint(), flat(24), kicker(18, 4),
         gap(10, -2), landing(16, 3), flat(10), bumps(4, 9, 1.3), flat(10), checkpoint(), flat(24), ball_drop(),
         slope(18, 3), flat(6), slope(18, -5), flat(16), finish()]),
-    ("Level12", "desert", 30.4, [
+    ("Level12", "night", 30.4, [
         flat(28), kicker(14, 3.5), gap(9, -1), landing(12, 2.5), flat(12), kicker(12, 3), gap(8, -1),
         landing(12, 2), flat(14), checkpoint(), flat(24), stars(1.5, 1.5, 1.5, 1.5), tnt_hop(), hill(30, 6), flat(6), hill(30, 6), flat(14),
         checkpoint(), flat(24), step(2), flat(10), step(2), flat(14), finish()]),
@@ -203,76 +203,76 @@ NORMAL = [
         flat(20), bumps(6, 7, 0.9), flat(12), line(26, 6), flat(6), step(2.5), flat(12), step(2.5), flat(10),
         checkpoint(), flat(24), saw_jump("SawSteady"), kicker(14, 3.5), gap(10, -2.5), landing(16, 2), flat(14), checkpoint(), flat(24), ball_drop(),
         hill(36, 8), flat(16), finish()]),
-    ("Level14", "meadow", 42.4, [
+    ("Level14", "night", 42.4, [
         flat(24), hill(24, 4), hill(24, 4), flat(10), kicker(14, 3.5), gap(9, -2), landing(14, 2.5), flat(12),
         checkpoint(), flat(24), line(28, 7), flat(10), slope(30, -9), flat(12), checkpoint(), flat(24),
         bumps(3, 12, 2), fan_pit(), tnt_hop("TNTWheel"), kicker(14, 3), gap(8, -1.5), landing(12, 2), flat(18), finish()]),
-    ("Level15", "desert", 41.9, [
+    ("Level15", "snow", 41.9, [
         flat(20), hill(30, 6), flat(6), step(3), flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(12),
         checkpoint(), flat(24), launcher_hop(), flat(10), bumps(5, 8, 1.2), flat(8), line(24, 6), flat(6), slope(24, -8), flat(10),
         checkpoint(), flat(24), saw_jump(), kicker(14, 3.5), gap(10, -1.5), landing(14, 2), flat(18), finish()]),
-    ("Level16", "night", 36.9, [
+    ("Level16", "snow", 36.9, [
         flat(22), slope(26, 5), flat(10), step(3), flat(12), step(3), flat(14), checkpoint(), flat(24), ball_drop(4.5),
         hill(20, 3), hill(20, 3), hill(20, 3), flat(12), checkpoint(), flat(24), launcher_hop("TNTDebris"), flat(10), kicker(18, 4), gap(10, -3),
         landing(18, 3), flat(10), line(20, 5), flat(8), step(3.5), flat(20), finish()]),
-    ("Level17", "meadow", 41.8, [
+    ("Level17", "snow", 41.8, [
         flat(28), kicker(14, 3), gap(8, -1), landing(12, 2), flat(14), kicker(14, 3), gap(8, -1), landing(12, 2),
         flat(12), checkpoint(), flat(24), line(30, 8), flat(6), slope(30, -8), flat(12), checkpoint(), flat(24), tnt_hop(), saw_jump("SawSteady"),
         bumps(4, 10, 1.8), flat(10), kicker(18, 4), gap(10, -2), landing(16, 3), flat(18), finish()]),
-    ("Level18", "desert", 43.5, [
+    ("Level18", "snow", 43.5, [
         flat(22), hill(36, 8), flat(6), hill(26, 5), flat(10), step(2.5), flat(10), checkpoint(), flat(24), rising_ramp(), flat(12),
         kicker(14, 3.5), gap(10, -2), landing(14, 2), flat(8), kicker(14, 3.5), gap(10, -2), landing(14, 2),
         flat(12), checkpoint(), flat(24), fan_pit(), line(28, 7), flat(8), step(3), flat(12), step(3), flat(18), finish()]),
-    ("Level19", "night", 40.7, [
+    ("Level19", "snow", 40.7, [
         flat(20), bumps(3, 14, 2.5), flat(10), kicker(16, 3.5), gap(10, -2.5), landing(16, 3), flat(12),
         checkpoint(), flat(24), bridge("PlankIce"), flat(10), slope(30, 7), flat(6), kicker(10, 2), gap(8, -2), landing(12, 2), flat(10),
         checkpoint(), flat(24), hill(34, 7), flat(8), step(3.5), flat(10), bumps(3, 9, 1.2), flat(18), finish()]),
-    ("Level20", "meadow", 52.2, [
+    ("Level20", "forest", 52.2, [
         flat(22), line(26, 6), flat(6), kicker(10, 2), gap(8, -3), landing(14, 2), flat(12), checkpoint(), flat(24), bridge("PlankWood", 1),
         flat(10), hill(30, 6), flat(4), hill(30, 6), flat(10), checkpoint(), flat(24), stars(1.5, 1.5, 1.5), flat(10), kicker(18, 4),
         gap(10, -2.5), landing(18, 3), flat(12), bumps(4, 10, 1.6), flat(10), checkpoint(), flat(24), trapdoor(), flat(10),
         slope(30, -6), flat(20), finish()]),
-    ("Level21", "desert", 55.4, [
+    ("Level21", "forest", 55.4, [
         flat(28), kicker(14, 3.5), gap(10, -1.5), landing(14, 2), flat(10), hill(40, 9), flat(10), checkpoint(), flat(24), drawbridge(),
         flat(12), step(3), flat(12), step(3), flat(12), step(3), flat(12), checkpoint(), flat(24), falling_blades(), flat(12), line(30, 7),
         flat(6), kicker(10, 2), gap(8, -4), landing(16, 3), flat(12), checkpoint(), flat(24), blade_gate(), flat(10),
         bumps(5, 9, 1.5), flat(20), finish()]),
-    ("Level22", "night", 59.2, [
+    ("Level22", "forest", 59.2, [
         flat(22), hill(24, 4), flat(4), kicker(16, 3.5), gap(10, -2), landing(14, 2.5), flat(10), checkpoint(), flat(24), water_crossing(),
         flat(10), line(34, 9), flat(6), slope(34, -9), flat(10), checkpoint(), flat(24), moving_bridges(), flat(10), kicker(18, 4),
         gap(10, -2.5), landing(18, 3), flat(8), kicker(12, 3), gap(8, -1), landing(12, 2), flat(12),
         checkpoint(), flat(24), saw_jump("SawSteady"), flat(10), hill(30, 6), flat(20), finish()]),
-    ("Level23", "meadow", 51.8, [
+    ("Level23", "forest", 51.8, [
         flat(20), bumps(6, 8, 1.0), flat(16), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(10),
         checkpoint(), flat(24), switch_bridge(), flat(10), line(28, 7), flat(8), step(3.5), flat(12), step(3.5), flat(12), checkpoint(), flat(24), saw_jump(),
         flat(10), hill(36, 8), flat(6), hill(30, 6), flat(10), checkpoint(), flat(24), kicker(18, 4),
         gap(10, -2), landing(18, 3), flat(20), finish()]),
-    ("Level24", "desert", 55.7, [
+    ("Level24", "forest", 55.7, [
         flat(22), line(30, 8), flat(4), kicker(10, 2), gap(8, -4), landing(16, 4), flat(10), checkpoint(), flat(24), rocket_jump(),
         flat(10), bumps(4, 12, 2.2), flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(10),
         checkpoint(), flat(24), appearing_bridge(), flat(10), hill(40, 9), flat(8), step(3), flat(12), checkpoint(), flat(24), tnt_hop(), flat(10),
         kicker(14, 3.5), gap(10, -1.5), landing(14, 2), flat(20), finish()]),
-    ("Level25", "night", 60.7, [
+    ("Level25", "seaside", 60.7, [
         flat(28), kicker(16, 3.5), gap(10, -2), landing(14, 2.5), flat(6), kicker(16, 3.5), gap(10, -2),
         landing(14, 2.5), flat(10), checkpoint(), flat(24), bridge("PlankIce", 4), flat(10), line(32, 8), flat(6), slope(30, -10), flat(10),
         checkpoint(), flat(24), ball_drop(), flat(10), bumps(6, 8, 1.5), flat(10), checkpoint(), flat(24), vanishing_blade(), flat(10), hill(34, 7), flat(6),
         kicker(18, 4), gap(10, -3), landing(18, 3), flat(20), finish()]),
-    ("Level26", "meadow", 56.1, [
+    ("Level26", "seaside", 56.1, [
         flat(22), hill(30, 6), hill(30, 6), flat(8), kicker(16, 3.5), gap(10, -2.5), landing(16, 3), flat(10),
         checkpoint(), flat(24), water_crossing(3), flat(10), step(3), flat(12), step(3), flat(12), step(3), flat(10), checkpoint(), flat(24), tnt_hop("TNTWheel"), flat(10),
         line(36, 9), flat(6), kicker(10, 2), gap(8, -4), landing(16, 3), flat(10), checkpoint(), flat(24), rising_ramp(), flat(10),
         bumps(4, 12, 2), flat(20), finish()]),
-    ("Level27", "desert", 62.4, [
+    ("Level27", "seaside", 62.4, [
         flat(28), kicker(18, 4), gap(10, -2.5), landing(18, 3), flat(10), hill(40, 10), flat(8), checkpoint(), flat(24), trapdoor(),
         flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(6), kicker(16, 3.5), gap(10, -2),
         landing(16, 3), flat(10), checkpoint(), flat(24), slope(16, -3), bridge("PlankWood", 1), flat(10), line(34, 9), flat(8), step(3.5), flat(10), step(3.5),
         flat(10), checkpoint(), flat(24), saw_jump("SawSteady"), flat(10), bumps(5, 10, 2), flat(20), finish()]),
-    ("Level28", "night", 60.5, [
+    ("Level28", "seaside", 60.5, [
         flat(22), bumps(4, 10, 2), flat(8), line(30, 8), flat(4), kicker(10, 2.5), gap(8, -4), landing(16, 3),
         flat(10), checkpoint(), flat(24), falling_blades(), flat(10), hill(36, 8), flat(4), hill(36, 8), flat(10), checkpoint(), flat(24), stars(1.5, 1.5, 1.5), drawbridge(), flat(10),
         kicker(18, 4), gap(10, -3), landing(18, 3), flat(8), kicker(12, 3), gap(8, -1.5), landing(14, 2),
         flat(10), checkpoint(), flat(24), ball_drop(), flat(10), slope(34, -8), flat(20), finish()]),
-    ("Level29", "meadow", 69.4, [
+    ("Level29", "seaside", 69.4, [
         flat(28), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(8), hill(40, 10), flat(8), checkpoint(), flat(24), rocket_jump(),
         flat(10), bumps(6, 9, 1.8), flat(10), kicker(18, 4), gap(10, -3), landing(18, 3), flat(10),
         checkpoint(), flat(24), water_crossing(), flat(10), line(36, 9), flat(8), step(3.5), flat(12), step(3.5), flat(10), checkpoint(), flat(24), switch_bridge(),
@@ -281,26 +281,26 @@ NORMAL = [
 ]
 
 CHALLENGE = [
-    ("Challenge00", "desert", 18.1, [
+    ("Challenge00", "meadow", 18.1, [
         flat(28), kicker(14, 3.5), gap(9, -2), landing(14, 2), flat(10), kicker(14, 3.5), gap(9, -2),
         landing(14, 2), flat(10), kicker(14, 3.5), gap(9, -2), landing(14, 2), flat(16), finish()]),
-    ("Challenge01", "night", 23.3, [
+    ("Challenge01", "desert", 23.3, [
         flat(20), bumps(8, 7, 1.2), flat(10), line(24, 6), flat(8), step(3), flat(12), step(3), flat(16),
         ball_drop(), flat(10), finish()]),
-    ("Challenge02", "meadow", 18.5, [
+    ("Challenge02", "night", 18.5, [
         flat(28), kicker(16, 3.5), gap(10, -3), landing(18, 3), flat(10), kicker(16, 3.5), gap(10, -3),
         landing(18, 3), flat(16), bridge("PlankIce"), flat(10), finish()]),
-    ("Challenge03", "desert", 24.1, [
+    ("Challenge03", "snow", 24.1, [
         flat(20), hill(40, 10), flat(4), hill(36, 9), flat(4), hill(32, 8), flat(8), slope(30, -8), flat(16),
         tnt_hop(), flat(10), finish()]),
-    ("Challenge04", "night", 29.1, [
+    ("Challenge04", "forest", 29.1, [
         flat(20), line(30, 8), flat(4), kicker(10, 2), gap(8, -5), landing(18, 3), flat(12), kicker(16, 3.5),
         gap(10, -2), landing(16, 3), flat(6), bumps(5, 8, 1.5), flat(16), water_crossing(), flat(10), finish()]),
-    ("Challenge05", "meadow", 24.9, [
+    ("Challenge05", "seaside", 24.9, [
         flat(20), step(3), flat(12), step(3), flat(12), step(3), flat(14), kicker(16, 3.5), gap(10, -2),
         landing(16, 3), flat(8), hill(36, 8), flat(12), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(16),
         saw_jump(), flat(10), finish()]),
-    ("Challenge06", "desert", 30.7, [
+    ("Challenge06", "snow", 30.7, [
         flat(28), kicker(16, 3.5), gap(10, -2.5), landing(18, 3), flat(10), kicker(16, 3.5), gap(10, -2),
         landing(16, 3), flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(10), kicker(16, 3.5),
         gap(10, -3), landing(18, 3), flat(16), rocket_jump(), flat(10), finish()]),

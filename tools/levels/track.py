@@ -10,37 +10,17 @@ island becomes one closed outline drawn and collided the same way.
 import math
 import random
 
+from themes import THEMES
+
 GROUND_DEPTH = 25.0  # how far below the lowest point of an island its outline closes
 SAMPLE = 1.5  # spacing of outline points on curved pieces
 RUN_OUT = 60.0  # flat ground past the finish: room for the celebration and a bike still rolling
 
-THEMES = {
-    # background id, terrain colours, decoration to scatter
-    "meadow": {
-        "background": 1,
-        "renderer": {"fill": "#8A5A33", "fillBottom": "#4A2E18", "edgeColor": "#5DBB3F", "edgeWidth": 0.45,
-                     "edgeStripeColor": "#4CA632", "stripeLength": 0.8},
-        "pit": "#6B4A2B",
-        "decor": ["TreeRound", "TreePine", "Bush", "Bush", "Rock"],
-    },
-    "desert": {
-        "background": 2,
-        "renderer": {"fill": "#D9A55E", "fillBottom": "#9A6A34", "edgeColor": "#F0CF86", "edgeWidth": 0.3},
-        "pit": "#B07F44",
-        "decor": ["Rock", "Rock", "Bush", "TreePine"],
-    },
-    "night": {
-        "background": 3,
-        "renderer": {"fill": "#4B5570", "fillBottom": "#232A3C", "edgeColor": "#8FA3C8", "edgeWidth": 0.3,
-                     "edgeStripeColor": "#6E82A8", "stripeLength": 1.0},
-        "pit": "#3A4258",
-        "decor": ["Rock", "TreePine", "Rock"],
-    },
-}
-
 # Half widths of the decoration sprites, to keep them off slopes and away from each other.
 DECOR_HALF_WIDTH = {"TreeRound": 1.3, "TreePine": 1.2, "Bush": 0.9, "Rock": 0.7, "SignArrow": 0.8,
-                    "SignDanger": 0.8, "SignSpin": 0.8}
+                    "SignDanger": 0.8, "SignSpin": 0.8, "Flowers": 0.8, "Cactus": 0.9, "DryBush": 0.8,
+                    "LampPost": 0.6, "Fence": 1.1, "PineSnowy": 1.2, "Snowman": 0.8, "Mushroom": 0.5,
+                    "Stump": 0.6, "Palm": 1.5, "Umbrella": 1.1}
 
 
 # ---- pieces -------------------------------------------------------------------------------------
@@ -258,7 +238,7 @@ class Level:
         children.extend(self._scatter(taken))
         children.extend(extra_children)
         fy = next(y for k, _, y, _ in self.markers if k == "finish")
-        children.append(_finish(finish_x, fy))
+        children.append(_finish(finish_x, fy, self.theme))
 
         level = {"type": "Level", "_startPoint": "StartPoint", "_backgroundID": self.theme["background"],
                  "_timeGet1Star": stars[0], "_timeGet2Star": stars[1], "_timeGet3Star": stars[2]}
@@ -340,26 +320,31 @@ def _checkpoint(i, x, y):
 def _firework(name, pos, colour, delay):
     return {"name": name, "active": False, "position": pos, "components": [{
         "type": "ParticleSystem", "sortingLayer": "Effects", "duration": 1.2, "looping": True, "playOnAwake": True,
-        "startLifetime": [1.1, 1.1], "startSpeed": [6, 6], "startSize": [0.35, 0.35], "endSize": 0.05,
+        "startLifetime": [1.1, 1.1], "startSpeed": [6, 6], "startSize": [0.5, 0.5], "endSize": 0.15,
         "startColor": colour, "endColor": "#FFFFFF00", "gravityModifier": 0.6, "drag": 1.5, "maxParticles": 120,
         "rateOverTime": 0, "bursts": [{"time": delay, "count": 45}], "shape": "circle", "radius": 0.1,
-        "sprite": "FinishSpark", "additive": True}]}
+        "sprite": "FinishSpark", "additive": False}]}
 
 
-def _finish(x, y):
+def _finish(x, y, theme):
+    """The finish gate of the level's world, with fireworks in colours that show on its sky and a banner
+    with a shadow, readable on any sky."""
+    colours = theme["fireworks"]
+    banner = {"type": "WorldText", "text": "FINISH!", "size": 1.1, "alignment": "center", "sortingLayer": "Effects"}
     return {
         "name": "Finish", "position": [round(x, 3), round(y, 3), 0],
         "components": [
             {"type": "Finish"},
             {"type": "BoxCollider2D", "isTrigger": True, "size": [2, 12], "offset": [0.5, 5]},
-            {"type": "SpriteRenderer", "sprite": "FinishArch", "sortingLayer": "Objects", "sortingOrder": 0},
+            {"type": "SpriteRenderer", "sprite": theme["gate"], "sortingLayer": "Objects", "sortingOrder": 0},
         ],
         "children": [
-            _firework("FireworkLeft", [-2.5, 7, 0], "#FF5A4E", 0.0),
-            _firework("FireworkRight", [3, 8, 0], "#FFD23C", 0.35),
-            _firework("FireworkHigh", [0.5, 10, 0], "#6AD2FF", 0.7),
+            _firework("FireworkLeft", [-2.5, 7, 0], colours[0], 0.0),
+            _firework("FireworkRight", [3, 8, 0], colours[1], 0.35),
+            _firework("FireworkHigh", [0.5, 10, 0], colours[2], 0.7),
             {"name": "Banner", "active": False, "position": [0, 6.2, 0], "components": [
-                {"type": "WorldText", "text": "FINISH!", "size": 1.1, "color": "#FFFFFF", "alignment": "center",
-                 "sortingLayer": "Effects"}]},
+                dict(banner, color=theme["banner"])], "children": [
+                {"name": "Shadow", "position": [0.07, -0.07, 0.01], "components": [
+                    dict(banner, color="#000000AA", sortingOrder=-1)]}]},
         ],
     }
