@@ -19,6 +19,9 @@ void AudioSource::set_loop(bool loop) {
 }
 
 void AudioSource::set_volume(float v) { volume_ = Mathf::Clamp01(v); }
+void AudioSource::set_pitch(float p) {
+  if (std::isfinite(p)) pitch_ = std::clamp(p, 0.25f, 4.0f);
+}
 void AudioSource::set_spatialBlend(float b) { spatialBlend_ = Mathf::Clamp01(b); }
 void AudioSource::set_minDistance(float d) { minDistance_ = std::max(d, 0.0f); }
 void AudioSource::set_maxDistance(float d) { maxDistance_ = std::max(d, 0.0f); }
@@ -85,6 +88,7 @@ void AudioSource::Refresh(const Vector3* listener) {
   float r = 0.0f;
   Gains(listener, l, r);
   mixer.SetGains(voice_, l, r);
+  mixer.SetPitch(voice_, pitch_);
 }
 
 void AudioSource::ReleaseVoice() {
@@ -101,6 +105,7 @@ void AudioSource::Fields(FieldVisitor& v) {
   v("clip", clip_);
   v("loop", loop_);
   v("volume", volume_);
+  v("pitch", pitch_);
   v("mute", mute_);
   v("spatialBlend", spatialBlend_);
   v("minDistance", minDistance_);

@@ -25,6 +25,9 @@ class AudioSource : public Behaviour {
   void set_volume(float v);
   bool mute() const { return mute_; }
   void set_mute(bool m) { mute_ = m; }
+  // Playback rate (and so pitch): 1 as recorded, 2 an octave up; 0.25..4.
+  float pitch() const { return pitch_; }
+  void set_pitch(float p);
   float spatialBlend() const { return spatialBlend_; }
   void set_spatialBlend(float b);
   float minDistance() const { return minDistance_; }
@@ -59,6 +62,7 @@ class AudioSource : public Behaviour {
   AssetRef<AudioClip> clip_;
   bool loop_ = false;
   float volume_ = 1.0f;
+  float pitch_ = 1.0f;
   bool mute_ = false;
   float spatialBlend_ = 0.0f;
   float minDistance_ = 1.0f;

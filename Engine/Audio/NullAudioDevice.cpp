@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioMixer.h"
 
 namespace Engine {
@@ -18,9 +19,11 @@ void NullAudioDevice::Update(AudioMixer& mixer, float unscaledDelta) {
     mixer.Advance(frames);
     return;
   }
+  if (output_ == Output::Record) AudioClip::WaitForBackgroundSynthesis();
   mix_.resize(static_cast<size_t>(2 * frames));
   mixer.Render(mix_.data(), frames);
   for (float s : mix_) lastPeak_ = std::max(lastPeak_, std::fabs(s));
+  if (output_ == Output::Record) recording_.insert(recording_.end(), mix_.begin(), mix_.end());
 }
 
 }  // namespace Engine

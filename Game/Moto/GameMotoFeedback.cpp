@@ -1,5 +1,6 @@
 #include "Game/Moto/GameMotoFeedback.h"
 
+#include "Engine/Core/PlayerLoop.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Game/Data/AudioFactory.h"
@@ -27,10 +28,19 @@ AudioScript* PlayOnce(const AudioConfig& config) {
 
 void GameMotoFeedback::InstallOnce() {
   static GameMotoFeedback instance;
+  static bool hooked = false;
+  if (!hooked) {
+    hooked = true;
+    Engine::PlayerLoop::AddHook(Engine::LoopPhase::Update, 200, {&instance._engine, &MotoEngineSound::Frame});
+  }
   Install(&instance);
 }
 
-void GameMotoFeedback::PlayMotoEngine() { PlayOnce(AudioFactory::SFXMotoEngine()); }
+void GameMotoFeedback::PlayMotoEngine() { _engine.Trigger(AudioFactory::SFXMotoEngine()); }
+
+void GameMotoFeedback::EngineRunning(float throttle, float wheelSpeed) { _engine.Running(throttle, wheelSpeed); }
+
+void GameMotoFeedback::EngineStop() { _engine.Stop(); }
 
 void GameMotoFeedback::PlayMotoBoost() { PlayOnce(AudioFactory::SFXMotoBoost()); }
 

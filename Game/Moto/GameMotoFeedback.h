@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Core/Ref.h"
+#include "Game/Moto/MotoEngineSound.h"
 #include "Game/Moto/MotoFeedback.h"
 
 namespace Engine {
@@ -26,6 +27,8 @@ class GameMotoFeedback final : public MotoFeedback {
   static void InstallOnce();
 
   void PlayMotoEngine() override;
+  void EngineRunning(float throttle, float wheelSpeed) override;
+  void EngineStop() override;
   void PlayMotoBoost() override;
   void PlayPlayerDies() override;
   Sound PlayMotoOnAir() override;
@@ -47,6 +50,7 @@ class GameMotoFeedback final : public MotoFeedback {
   PFramework::Runtime::AudioScript* Resolve(Sound sound) const;
 
   Playing _onAir;
+  MotoEngineSound _engine;
   std::vector<Engine::ParticleSystem*> _particles;  // kept, so a landing allocates nothing
   Sound _nextId = 1;
   // Its own random source, so picking a sound never shifts the game's.

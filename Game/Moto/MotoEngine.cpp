@@ -116,7 +116,11 @@ void MotoEngine::FixedUpdate() {
     _characterSimulator->AddWeight(leanSum, leaning);
   else
     _characterSimulator->BackToNormal();
+
+  MotoFeedback::Current().EngineRunning(_accelerate, _rbRearWheel->angularVelocity() / GameFactory::MotoWheelMaxSpeed());
 }
+
+void MotoEngine::OnDisable() { MotoFeedback::Current().EngineStop(); }
 
 void MotoEngine::BoostPower(float power, float duration) {
   _boost = true;

@@ -27,6 +27,7 @@ class MotoEngine : public PFramework::Runtime::MonoCached {
   void Fields(Engine::FieldVisitor& v) override;
   void Awake() override;
   void FixedUpdate() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   void StaticBus_Control(const EventControl* event);

@@ -20,7 +20,13 @@ class MotoFeedback {
 
   virtual ~MotoFeedback() = default;
 
+  // The engine's sound is due: starts it, or keeps it going when it sounds already.
   virtual void PlayMotoEngine() {}
+  // Every physics step of a running engine: the throttle (0..1) and the rear
+  // wheel's spin as a share of its top speed, which the engine's sound follows.
+  virtual void EngineRunning(float /*throttle*/, float /*wheelSpeed*/) {}
+  // The engine is off (a crash, the bike gone): its sound fades out.
+  virtual void EngineStop() {}
   virtual void PlayMotoBoost() {}
   // One random entry of the crash sounds.
   virtual void PlayPlayerDies() {}

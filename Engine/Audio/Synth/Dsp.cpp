@@ -162,4 +162,31 @@ void WrapLoop(std::vector<float>& samples, int channels, size_t frames) {
   samples.resize(n);
 }
 
+void RemoveMean(std::vector<float>& samples, int channels) {
+  const size_t frames = samples.size() / static_cast<size_t>(channels);
+  if (frames == 0) return;
+  for (int c = 0; c < channels; ++c) {
+    double sum = 0.0;
+    for (size_t i = 0; i < frames; ++i) sum += samples[i * static_cast<size_t>(channels) + static_cast<size_t>(c)];
+    const float mean = static_cast<float>(sum / static_cast<double>(frames));
+    for (size_t i = 0; i < frames; ++i) samples[i * static_cast<size_t>(channels) + static_cast<size_t>(c)] -= mean;
+  }
+}
+
+void HighPass20(std::vector<float>& samples, int channels, float sampleRate) {
+  const float r = 1.0f - kTau * 20.0f / sampleRate;
+  const size_t frames = samples.size() / static_cast<size_t>(channels);
+  for (int c = 0; c < channels; ++c) {
+    float lastIn = 0.0f;
+    float lastOut = 0.0f;
+    for (size_t i = 0; i < frames; ++i) {
+      float& x = samples[i * static_cast<size_t>(channels) + static_cast<size_t>(c)];
+      const float y = x - lastIn + r * lastOut;
+      lastIn = x;
+      lastOut = y;
+      x = y;
+    }
+  }
+}
+
 }  // namespace Engine::Synth

@@ -30,6 +30,14 @@ Wave ParseWave(std::string_view name);  // throws LoadError for an unknown name
 // Squares and saws are band-limited with a polyBLEP, so high notes do not alias.
 float Oscillate(Wave wave, float phase, float phaseStep, float width);
 
+// A one-pole low-pass at about 9 kHz for noise: white noise steps from one
+// sample to the next by up to its whole range, which reads as clicks on top of
+// a mix; with the top octave rounded off it hisses the same without them.
+struct Soften {
+  float z = 0.0f;
+  float Process(float x) { return z += 0.72f * (x - z); }
+};
+
 // State-variable filter (Chamberlin, two passes per sample for stability at high cutoffs).
 struct Filter {
   enum class Kind { Off, Lowpass, Highpass, Bandpass } kind = Kind::Off;
@@ -85,6 +93,14 @@ void Normalize(std::vector<float>& samples, float peak);
 // Makes the last `fade` frames flow into the first ones (the buffer keeps
 // `frames` + `fade` frames on entry and `frames` on return).
 void FoldLoop(std::vector<float>& samples, int channels, size_t frames, size_t fade);
+
+// Centres a loop on zero: each channel's mean is taken off, which keeps the
+// join seamless. An off-centre sound pushes the whole mix off centre and
+// makes every start and stop of it a step.
+void RemoveMean(std::vector<float>& samples, int channels);
+// The same for a sound that plays once: a gentle high-pass (about 20 Hz), so a
+// lopsided wave settles on zero without changing what is heard.
+void HighPass20(std::vector<float>& samples, int channels, float sampleRate);
 
 // Adds everything past `frames` back onto the start, so notes and echoes that
 // ring over the end of a music loop are heard at its start.

@@ -96,6 +96,7 @@ void EffectRecipe::Render(std::vector<float>& out, int sampleRate) const {
     float phase = 0.0f;
     float phase2 = 0.37f;
     float noise = 0.0f;
+    Soften soften;
     const float panL = std::cos((l.pan + 1.0f) * 0.785398f) * 1.41421f;
     const float panR = std::sin((l.pan + 1.0f) * 0.785398f) * 1.41421f;
     for (size_t i = 0; i < count; ++i) {
@@ -107,12 +108,12 @@ void EffectRecipe::Render(std::vector<float>& out, int sampleRate) const {
       const float dt = hz / sr;
       float s;
       if (wave == Wave::Noise) {
-        s = rng.Next();
+        s = soften.Process(rng.Next());
       } else if (wave == Wave::Crackle) {
         // Sparse pops, each a short decaying burst.
         if (rng.Next() * 0.5f + 0.5f < l.density / sr) noise = rng.Next() > 0.0f ? 1.0f : -1.0f;
         noise *= 0.985f;
-        s = noise * rng.Next();
+        s = soften.Process(noise * rng.Next());
       } else {
         s = Oscillate(wave, phase, dt, l.width);
         if (l.detune > 0.0f) {
@@ -163,7 +164,10 @@ void EffectRecipe::Render(std::vector<float>& out, int sampleRate) const {
   }
   if (loop) {
     FoldLoop(mix, channels, frames, fade);
+    mix.resize(frames * static_cast<size_t>(channels));
+    RemoveMean(mix, channels);
   } else {
+    HighPass20(mix, channels, sr);
     // Whatever still rings at the end (room, echo) fades instead of clicking off.
     const size_t tail = std::min(frames, static_cast<size_t>(0.015f * sr));
     for (size_t i = 0; i < tail; ++i)

@@ -178,7 +178,8 @@ void Kick(size_t at, float v, float sr, std::vector<float>& out) {
     const float hz = 48.0f + 110.0f * std::exp(-t * 28.0f);
     phase += hz / sr;
     const float body = std::sin(kTau * phase) * std::exp(-t * 9.0f);
-    const float click = t < 0.004f ? (1.0f - t / 0.004f) * 0.5f : 0.0f;
+    // The beater's tap: up in half a millisecond, gone in four.
+    const float click = t < 0.0005f ? t / 0.0005f * 0.5f : t < 0.004f ? (1.0f - t / 0.004f) * 0.5f : 0.0f;
     out[i] += (std::tanh(body * 1.6f) + click) * v;
   }
 }
@@ -187,12 +188,13 @@ void Snare(size_t at, float v, float sr, Rng& rng, std::vector<float>& out) {
   const size_t end = std::min(out.size(), at + static_cast<size_t>(0.25f * sr));
   Filter tone;
   tone.kind = Filter::Kind::Bandpass;
+  Soften soften;
   float phase = 0.0f;
   for (size_t i = at; i < end; ++i) {
     const float t = static_cast<float>(i - at) / sr;
     phase += 185.0f / sr;
     const float body = std::sin(kTau * phase) * std::exp(-t * 30.0f) * 0.5f;
-    const float noise = tone.Process(rng.Next(), 3500.0f, 0.9f, sr) * std::exp(-t * 18.0f) * 1.4f;
+    const float noise = tone.Process(soften.Process(rng.Next()), 3500.0f, 0.9f, sr) * std::exp(-t * 18.0f) * 1.4f;
     out[i] += (body + noise) * v;
   }
 }
@@ -201,10 +203,11 @@ void Hat(size_t at, float v, bool open, float sr, Rng& rng, std::vector<float>& 
   const size_t end = std::min(out.size(), at + static_cast<size_t>((open ? 0.3f : 0.06f) * sr));
   Filter air;
   air.kind = Filter::Kind::Highpass;
+  Soften soften;
   const float rate = open ? 12.0f : 60.0f;
   for (size_t i = at; i < end; ++i) {
     const float t = static_cast<float>(i - at) / sr;
-    out[i] += air.Process(rng.Next(), 7500.0f, 0.8f, sr) * std::exp(-t * rate) * 0.35f * v;
+    out[i] += air.Process(soften.Process(rng.Next()), 7500.0f, 0.8f, sr) * std::exp(-t * rate) * 0.35f * v;
   }
 }
 
@@ -344,6 +347,7 @@ void SongRecipe::Render(std::vector<float>& out, int sampleRate) const {
     mix[2 * i + 1] = r;
   }
   WrapLoop(mix, 2, song.frames);
+  RemoveMean(mix, 2);
   Normalize(mix, peak);
   out = std::move(mix);
 }

@@ -35,12 +35,80 @@ class AudioSourceTest : public ::testing::Test {
 };
 }  // namespace
 
-TEST(AudioMixer, SoftClipKeepsQuietSignalsAndBoundsLoudOnes) {
-  EXPECT_FLOAT_EQ(AudioMixer::SoftClip(0.5f), 0.5f);
-  EXPECT_FLOAT_EQ(AudioMixer::SoftClip(-0.7f), -0.7f);
-  for (float x : {1.0f, 2.0f, 10.0f, -50.0f}) {
-    EXPECT_LE(std::fabs(AudioMixer::SoftClip(x)), 1.0f);
-    EXPECT_GT(std::fabs(AudioMixer::SoftClip(x)), 0.75f);
+// A sine at `hz` and `level`: its own largest step from one sample to the next is small.
+std::unique_ptr<AudioClip> Sine(float seconds, float hz, float level) {
+  std::vector<float> s(static_cast<size_t>(seconds * AudioMixer::kSampleRate));
+  for (size_t i = 0; i < s.size(); ++i) s[i] = level * std::sin(6.2831853f * hz * static_cast<float>(i) / AudioMixer::kSampleRate);
+  return std::make_unique<AudioClip>("sine", AudioMixer::kSampleRate, 1, std::move(s));
+}
+
+float LargestStep(const std::vector<float>& stereo) {
+  float largest = 0.0f;
+  for (size_t i = 2; i < stereo.size(); ++i) largest = std::max(largest, std::fabs(stereo[i] - stereo[i - 2]));
+  return largest;
+}
+
+TEST(AudioMixer, TheMasterStageLeavesHeadRoomAndNeverPassesTheCeiling) {
+  struct Case {
+    int voices;
+    float level;
+    float expectPeak;  // 0: only bounded
+  } cases[] = {{1, 0.5f, 0.5f * AudioMixer::kMasterGain}, {20, 0.9f, 0.0f}, {64, 1.0f, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.voices);
+    AudioMixer mixer;
+    auto clip = Sine(1.0f, 220.0f, c.level);
+    for (int i = 0; i < c.voices; ++i) {
+      const int v = mixer.Acquire();
+      mixer.Start(v, clip.get(), true);
+      mixer.SetGains(v, 1.0f, 1.0f);
+    }
+    mixer.Publish();
+    std::vector<float> out(2 * 4410);
+    float peak = 0.0f;
+    for (int b = 0; b < 5; ++b) {
+      mixer.Render(out.data(), 4410);
+      if (b == 0) continue;  // the first block ramps up from silence
+      for (float x : out) peak = std::max(peak, std::fabs(x));
+    }
+    EXPECT_LE(peak, AudioMixer::kCeiling + 1e-6f);
+    if (c.expectPeak > 0.0f) EXPECT_NEAR(peak, c.expectPeak, 2e-3f);
+    else EXPECT_GT(peak, 0.8f * AudioMixer::kCeiling);  // turned down, not silenced
+  }
+}
+
+// Every way a voice can begin or end sounding fades, so no step is heard; a
+// sine's own steps are a fraction of what a cut would make.
+TEST(AudioMixer, StartsStopsAndRestartsDoNotClick) {
+  struct Case {
+    const char* what;
+    void (*change)(AudioMixer& m, int v, const AudioClip* clip);
+  } cases[] = {
+      {"stop", [](AudioMixer& m, int v, const AudioClip*) { m.Stop(v); }},
+      {"release", [](AudioMixer& m, int v, const AudioClip*) { m.Release(v); }},
+      {"restart", [](AudioMixer& m, int v, const AudioClip* clip) { m.Start(v, clip, true); }},
+      {"silence", [](AudioMixer& m, int v, const AudioClip*) { m.SetGains(v, 0.0f, 0.0f); }},
+  };
+  auto clip = Sine(1.0f, 200.0f, 0.9f);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AudioMixer mixer;
+    const int v = mixer.Acquire();
+    std::vector<float> heard;
+    std::vector<float> out(2 * 300);
+    auto render = [&] {
+      mixer.Publish();
+      mixer.Render(out.data(), 300);
+      heard.insert(heard.end(), out.begin(), out.end());
+    };
+    render();  // silence, then the start
+    mixer.Start(v, clip.get(), true);
+    mixer.SetGains(v, 1.0f, 1.0f);
+    for (int b = 0; b < 3; ++b) render();
+    c.change(mixer, v, clip.get());
+    for (int b = 0; b < 3; ++b) render();
+    const float own = 0.9f * 6.2831853f * 200.0f / AudioMixer::kSampleRate;  // the sine's largest step
+    EXPECT_LT(LargestStep(heard), 3.0f * own) << "a cut would step by up to 0.9";
   }
 }
 
@@ -54,9 +122,11 @@ TEST(AudioMixer, MixesGainsAndEndsAClipThatDoesNotLoop) {
   std::vector<float> out(2 * 1000);
   mixer.Render(out.data(), 400);  // the first block ramps up from silence
   mixer.Render(out.data(), 1000);
-  EXPECT_NEAR(out[0], 0.4f, 1e-5f);
-  EXPECT_NEAR(out[1], 0.2f, 1e-5f);
-  EXPECT_EQ(out[2 * 50], 0.0f);  // 41 frames were left, then silence
+  const int now = AudioMixer::kLookAheadFrames;  // what went in at the start of this block comes out after the look-ahead
+  EXPECT_NEAR(out[2 * now], 0.4f * AudioMixer::kMasterGain, 1e-5f);
+  EXPECT_NEAR(out[2 * now + 1], 0.2f * AudioMixer::kMasterGain, 1e-5f);
+  EXPECT_NE(out[2 * (40 + AudioMixer::kLookAheadFrames)], 0.0f);  // 41 frames were left (heard after the look-ahead)
+  EXPECT_EQ(out[2 * (41 + AudioMixer::kLookAheadFrames)], 0.0f);  // then silence
   EXPECT_FALSE(mixer.Playing(v));
   EXPECT_FLOAT_EQ(mixer.Time(v), clip->length());
 }
@@ -112,7 +182,7 @@ TEST_F(AudioSourceTest, TheNullDeviceAdvancesPlaybackByTheFrame) {
     EXPECT_TRUE(s->isPlaying());
     host.StepSeconds(0.25f);
     EXPECT_NEAR(s->time(), 0.25f, 0.02f);
-    EXPECT_NEAR(null.lastPeak(), mixing ? 0.5f : 0.0f, 1e-4f);  // the tone's own level, heard flat
+    EXPECT_NEAR(null.lastPeak(), mixing ? 0.5f * AudioMixer::kMasterGain : 0.0f, 1e-4f);  // the tone's own level, heard flat
     EXPECT_EQ(null.lastMix().size(), mixing ? 2u * 735u : 0u);  // a 60th of a second of stereo
     host.StepSeconds(0.3f);
     EXPECT_FALSE(s->isPlaying());
@@ -137,16 +207,18 @@ TEST(AudioMixer, AdvanceKeepsTheSameTimeAsMixing) {
     int frequency;
     bool loop;
     int block;
+    float pitch = 1.0f;
   } cases[] = {
       {441, 44100, false, 100},    {441, 44100, false, 441},   {441, 44100, false, 1000},  // ends inside, on, before a block
       {441, 44100, true, 100},     {441, 44100, true, 1000},                              // wraps, once and several times a block
       {1000, 22050, false, 735},   {1000, 22050, true, 735},                              // half speed
       {1000, 48000, false, 1024},  {1000, 48000, true, 1024},                             // a little faster
       {1, 44100, false, 1},        {0, 44100, false, 735},                                // hardly a clip, and none at all
+      {441, 44100, false, 100, 2.0f}, {441, 44100, true, 100, 0.5f},                       // pitched up and down
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.frames << " frames at " << c.frequency << (c.loop ? " looping" : "") << ", blocks of "
-                                    << c.block);
+                                    << c.block << ", pitch " << c.pitch);
     AudioClip clip("tone", c.frequency, 1, std::vector<float>(c.frames, 0.25f));
     AudioMixer mixing;
     AudioMixer timing;
@@ -154,6 +226,7 @@ TEST(AudioMixer, AdvanceKeepsTheSameTimeAsMixing) {
       const int v = m->Acquire();
       m->Start(v, &clip, c.loop);
       m->SetGains(v, 1.0f, 1.0f);
+      m->SetPitch(v, c.pitch);
       m->Publish();
     }
     std::vector<float> out(2 * static_cast<size_t>(c.block));
