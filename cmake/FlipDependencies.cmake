@@ -15,3 +15,8 @@ endif()
 if(FLIP_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+if(FLIP_TESTS)
+  # The tests' HTTPS server on loopback.
+  find_package(OpenSSL REQUIRED)
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+endif()

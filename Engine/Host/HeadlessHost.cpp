@@ -7,6 +7,7 @@
 #include "Engine/Core/PlayerLoop.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Host/EngineTypes.h"
+#include "Engine/Net/Http.h"
 #include "Engine/Tween/Tweens.h"
 
 namespace Engine {
@@ -27,6 +28,8 @@ HeadlessHost::~HeadlessHost() {
   SceneManager::UnloadAll();
   // Tweens without a target (delayed calls) would otherwise outlive the run.
   Tweens::KillAll();
+  // Requests still in flight are dropped, so quitting never waits for the network.
+  Http::CancelAll();
   SceneManager::SetSource(nullptr);
   AssetDatabase::Clear();
 }

@@ -7,6 +7,7 @@
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/PlayerLoop.h"
 #include "Engine/Input/SdlInput.h"
+#include "Engine/Net/Http.h"
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/Screen.h"
@@ -51,6 +52,8 @@ WindowHost::WindowHost(WindowOptions options) : options_(std::move(options)), co
 
 WindowHost::~WindowHost() {
   SaveSettings();
+  // Requests still in flight are dropped, so quitting never waits for the network.
+  Http::CancelAll();
   SdlInput::CloseControllers();
   if (RenderDevice::current() == device_.get()) RenderDevice::SetCurrent(nullptr);
   device_.reset();
