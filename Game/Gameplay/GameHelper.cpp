@@ -52,13 +52,15 @@ void GameHelper::UnlockSkins(SkinType type) {
   for (int id = 0; id < count; ++id) DataGame::GetSkinData(type, id).Unlock();
 }
 
-void GameHelper::UnlockAndEquipSkin(const SkinEquip& skin) { UnlockAndEquipSkin(skin.Type(), skin.ID()); }
+PFramework::Runtime::PopupBehaviour* GameHelper::UnlockAndEquipSkin(const SkinEquip& skin) {
+  return UnlockAndEquipSkin(skin.Type(), skin.ID());
+}
 
-void GameHelper::UnlockAndEquipSkin(SkinType type, int id) {
+PFramework::Runtime::PopupBehaviour* GameHelper::UnlockAndEquipSkin(SkinType type, int id) {
   DataGame::GetSkinData(type, id).Unlock();
   DataGame::SetSkinCurrent(SkinEquip(type, id));
   PFramework::Runtime::StaticBus<EventSkinEquip>::Post();
-  NewSkinPopup::Open();
+  return NewSkinPopup::Open();
 }
 
 void GameHelper::OpenStore() {

@@ -4,6 +4,10 @@
 // first, since the game scene builds itself from them.
 #include "Game/Data/SkinType.h"
 
+namespace PFramework::Runtime {
+class PopupBehaviour;
+}
+
 namespace Game {
 
 class SkinEquip;
@@ -31,8 +35,10 @@ class GameHelper {
 
   // Marks every skin of `type` owned.
   static void UnlockSkins(SkinType type);
-  static void UnlockAndEquipSkin(const SkinEquip& skin);
-  static void UnlockAndEquipSkin(SkinType type, int id);
+  // Owns and wears the skin, tells the listeners of EventSkinEquip, and opens
+  // the new-skin popup, which it returns (null when it could not be opened).
+  static PFramework::Runtime::PopupBehaviour* UnlockAndEquipSkin(const SkinEquip& skin);
+  static PFramework::Runtime::PopupBehaviour* UnlockAndEquipSkin(SkinType type, int id);
 
   // The store page of this application.
   static void OpenStore();

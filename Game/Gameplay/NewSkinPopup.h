@@ -1,13 +1,18 @@
 #pragma once
-// Opens the new-skin reward popup after a skin is granted. Seam: until the
-// popups and the skin screens join the build, opening it does nothing.
+// Opens the new-skin reward popup after a skin is granted.
+namespace PFramework::Runtime {
+class PopupBehaviour;
+}
+
 namespace Game {
 
 class NewSkinPopup {
  public:
   NewSkinPopup() = delete;
 
-  static void Open();
+  // The popup made from PrefabFactory's new-skin slot; null when the slot is
+  // empty or the scene has no popup root.
+  static PFramework::Runtime::PopupBehaviour* Open();
 };
 
 }  // namespace Game

@@ -13,6 +13,14 @@
 #include "Game/UI/UIPause.h"
 #include "Game/UI/UIResultStandIn.h"
 #include "Game/UI/UIRidingButtons.h"
+#include "Game/UI/UIGetNewSkin.h"
+#include "Game/UI/UIGetRescueSkin.h"
+#include "Game/UI/UIShopOverview.h"
+#include "Game/UI/UIShopSkin.h"
+#include "Game/UI/UIShopSkinItem.h"
+#include "Game/UI/UIShopSkinPreview.h"
+#include "Game/UI/UIShopTab.h"
+#include "Game/UI/UIShopTabItem.h"
 #include "Game/UI/UISkinPreview.h"
 #include "Game/UI/UITextLevel.h"
 #include "Game/UI/UITextTimeResult.h"
@@ -38,6 +46,14 @@ void RegisterGameUITypes() {
   TypeRegistry::Register<UIGameReviveStandIn>("UIGameReviveStandIn");
   TypeRegistry::Register<UIResultStandIn>("UIResultStandIn");
   TypeRegistry::Register<UISkinPreview>("UISkinPreview");
+  TypeRegistry::Register<UIGetNewSkin>("UIGetNewSkin");
+  TypeRegistry::Register<UIGetRescueSkin>("UIGetRescueSkin");
+  TypeRegistry::Register<UIShopTab>("UIShopTab");
+  TypeRegistry::Register<UIShopTabItem>("UIShopTabItem");
+  TypeRegistry::Register<UIShopOverview>("UIShopOverview");
+  TypeRegistry::Register<UIShopSkin>("UIShopSkin");
+  TypeRegistry::Register<UIShopSkinItem>("UIShopSkinItem");
+  TypeRegistry::Register<UIShopSkinPreview>("UIShopSkinPreview");
 }
 
 }  // namespace Game

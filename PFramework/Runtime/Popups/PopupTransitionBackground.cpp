@@ -17,6 +17,9 @@ Engine::TweenHandle PopupTransitionBackground::ConstructTransition(PopupBehaviou
   Engine::GameObject* bg = Engine::GameObject::Create("BG", popupTransform->parent());
   bg->transform()->SetSiblingIndex(popupTransform->GetSiblingIndex());
   auto* rect = bg->AddComponent<Engine::UI::RectTransform>();
+  // Over the whole popup root and past it, whatever the canvas scale.
+  rect->set_anchorMin({0, 0});
+  rect->set_anchorMax({1, 1});
   rect->set_anchoredPosition({0, 0});
   bg->transform()->set_localPosition({0, 0, 0});
   rect->set_sizeDelta(Engine::UI::Canvas::screenSize() * 2.0f);

@@ -1,0 +1,55 @@
+#include "Game/UI/UIShopTab.h"
+
+#include "Engine/Assets/Instantiate.h"
+#include "Game/UI/UIShopDailyReward.h"
+#include "PFramework/Runtime/Events/StaticBus.h"
+
+namespace Game {
+
+using PFramework::Runtime::StaticBus;
+
+void UIShopTab::Fields(Engine::FieldVisitor& v) {
+  v("_objItemPrefab", _objItemPrefab);
+  v("_tabNames", _tabNames);
+  v("_objNotification", _objNotification);
+  v("_tabIndex", _tabIndex);
+}
+
+void UIShopTab::Awake() {
+  if (_objItemPrefab) {
+    for (size_t i = 0; i < _tabNames.size(); ++i) {
+      auto* item = Engine::InstantiateAs<UIShopTabItem>(*_objItemPrefab, TransformCached());
+      if (!item) continue;
+      item->SetName(_tabNames[i]);
+      const int index = static_cast<int>(i);
+      item->OnClick().Add([this, index] { FocusTab(index); });
+      _items.emplace_back(item);
+    }
+  }
+  if (_objNotification && !_items.empty())
+    _notification = Engine::Instantiate(*_objNotification, _items.back()->TransformCached());
+  StaticBus<EventUIShopTab>::Subscribe(this, &UIShopTab::StaticBus_UIShopTab);
+}
+
+void UIShopTab::Start() {
+  if (_tabIndex < 0) FocusTab(0);
+}
+
+void UIShopTab::Update() {
+  if (_notification) _notification->SetActive(UIShopDailyReward::IsAvailable());
+}
+
+void UIShopTab::OnDestroy() { StaticBus<EventUIShopTab>::Unsubscribe(this, &UIShopTab::StaticBus_UIShopTab); }
+
+void UIShopTab::FocusTab(int tabIndex) {
+  if (tabIndex == _tabIndex) return;
+  StaticBus<EventUIShopTab>::Post(EventUIShopTab(tabIndex));
+}
+
+void UIShopTab::StaticBus_UIShopTab(const EventUIShopTab* event) {
+  for (size_t i = 0; i < _items.size(); ++i)
+    if (_items[i]) _items[i]->SetFocused(static_cast<int>(i) == event->Index());
+  _tabIndex = event->Index();
+}
+
+}  // namespace Game

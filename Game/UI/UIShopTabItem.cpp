@@ -1,0 +1,31 @@
+#include "Game/UI/UIShopTabItem.h"
+
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+
+namespace Game {
+
+void UIShopTabItem::Fields(Engine::FieldVisitor& v) {
+  UIButtonBase::Fields(v);
+  v("_imgBG", _imgBG);
+  v("_sprFocused", _sprFocused);
+  v("_sprNormal", _sprNormal);
+  v("_widthFocused", _widthFocused);
+  v("_widthNormal", _widthNormal);
+}
+
+void UIShopTabItem::SetName(const std::string& name) {
+  std::vector<Engine::UI::Text*> texts;
+  GameObjectCached()->GetComponentsInChildren(texts, true);
+  for (Engine::UI::Text* text : texts) text->set_text(name);
+}
+
+void UIShopTabItem::SetFocused(bool focused) {
+  if (_imgBG) _imgBG->set_sprite(focused ? _sprFocused.get() : _sprNormal.get());
+  if (auto* rect = GetComponent<Engine::UI::RectTransform>()) {
+    Engine::Vector2 size = rect->sizeDelta();
+    rect->set_sizeDelta({focused ? _widthFocused : _widthNormal, size.y});
+  }
+}
+
+}  // namespace Game
