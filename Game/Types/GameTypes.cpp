@@ -1,5 +1,6 @@
 #include "Game/Types/GameTypes.h"
 
+#include "Game/Ads/AdsTypes.h"
 #include "Game/Data/DataTypes.h"
 #include "Game/Gameplay/GameplayTypes.h"
 #include "Game/LevelObjects/LevelObjectTypes.h"
@@ -16,6 +17,7 @@ void RegisterGameTypes() {
   RegisterMotoTypes();
   RegisterLevelObjectTypes();
   RegisterGameUITypes();
+  RegisterAdsTypes();
 }
 
 }  // namespace Game

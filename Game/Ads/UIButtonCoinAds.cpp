@@ -1,0 +1,12 @@
+#include "Game/Ads/UIButtonCoinAds.h"
+
+#include "Game/Data/DataGame.h"
+
+namespace Game {
+
+void UIButtonCoinAds::HandleReward(bool success) {
+  UIButtonRewardAds::HandleReward(success);
+  if (success) DataGame::SetResourceCoin(DataGame::ResourceCoin() + _coinValue);
+}
+
+}  // namespace Game
