@@ -1,6 +1,5 @@
 #include "Game/Gameplay/GameEndHandler.h"
 
-#include "Engine/Assets/Instantiate.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Tween/Tweens.h"
 #include "Game/Ads/AdsHelper.h"
@@ -43,14 +42,11 @@ void GameEndHandler::StaticBus_GameEnd(const EventGameEnd* event) {
 void GameEndHandler::ShowResult() {
   const int levelIndex = DataGame::LevelIndex();
   const bool challenge = DataGame::LevelChallenge();
-  // The star times as the level template authors them, read from a copy that never runs.
-  const Engine::Template* prefab = GameFactory::GetLevelPrefab(levelIndex, challenge);
-  const std::unique_ptr<Engine::GameObject> tree = prefab ? Engine::BuildTree(prefab->root(), prefab->file()) : nullptr;
-  const Level* level = tree ? tree->GetComponent<Level>() : nullptr;
+  const std::optional<Level::StarTimes> times = Level::StarTimesOf(levelIndex, challenge);
   auto& record = DataGame::GetLevelData(levelIndex, challenge);
   const float time = GameResult::FinishTime;
 
-  const int stars = level ? StarsFor(time, level->TimeGet1Star(), level->TimeGet2Star(), level->TimeGet3Star()) : 0;
+  const int stars = times ? StarsFor(time, times->get1Star, times->get2Star, times->get3Star) : 0;
   GameResult::StarCount = stars;
   GameResult::AdShowed = false;
   // A level never finished holds 0, so a first finish is not a new best.

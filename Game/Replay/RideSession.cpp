@@ -9,6 +9,7 @@
 #include "Game/Data/DataGame.h"
 #include "Game/Gameplay/GameEndHandler.h"
 #include "Game/Gameplay/GameHelper.h"
+#include "Game/Gameplay/GameResult.h"
 #include "Game/Gameplay/Level.h"
 #include "Game/Replay/StateHash.h"
 #include "Game/UI/UILevelTime.h"
@@ -109,10 +110,15 @@ void RideSession::Finish(RideOutcome outcome) {
   r.level = setup_.level;
   r.challenge = setup_.challenge;
   r.outcome = outcome;
-  // The level timer's own count is the scored time; without the on-screen
-  // layer, the physics time ridden stands in.
-  const UILevelTime* timer = Engine::GameObject::FindObjectOfType<UILevelTime>();
-  r.time = timer ? timer->Time() : static_cast<float>(steps_) * Engine::Time::fixedDeltaTime();
+  // The scored time is the level timer's: at a finish or crash the time it
+  // stored for the result (the riding layer holding it is hidden by then, and
+  // a flip landed after the end changes only its display), else its running
+  // count. Without the on-screen layer, the physics time ridden stands in.
+  const UILevelTime* timer = Engine::GameObject::FindObjectOfType<UILevelTime>(true);
+  if (!timer)
+    r.time = static_cast<float>(steps_) * Engine::Time::fixedDeltaTime();
+  else
+    r.time = outcome == RideOutcome::Timeout ? timer->Time() : GameResult::FinishTime;
   r.flips = flips_;
   r.checkpoints = DataGame::LevelCheckpointIndex();
   const Level* level = level_.get();

@@ -1,17 +1,21 @@
 #include "Game/UI/GameUITypes.h"
 
 #include "Engine/Core/TypeRegistry.h"
+#include "Game/UI/UIButtonChangeCheckpoint.h"
 #include "Game/UI/UIButtonMenu.h"
+#include "Game/UI/UIButtonNextLevel.h"
 #include "Game/UI/UIButtonPause.h"
 #include "Game/UI/UIButtonReplay.h"
 #include "Game/UI/UIButtonResume.h"
 #include "Game/UI/UIFlip.h"
 #include "Game/UI/UIGame.h"
-#include "Game/UI/UIGameReviveStandIn.h"
+#include "Game/UI/UIGameRevive.h"
+#include "Game/UI/UIGameReviveCountdown.h"
+#include "Game/UI/UIGameReviveReplayButton.h"
 #include "Game/UI/UIGameplay.h"
 #include "Game/UI/UILevelTime.h"
 #include "Game/UI/UIPause.h"
-#include "Game/UI/UIResultStandIn.h"
+#include "Game/UI/UIResult.h"
 #include "Game/UI/UIRidingButtons.h"
 #include "Game/UI/UIGetNewSkin.h"
 #include "Game/UI/UIGetRescueSkin.h"
@@ -23,6 +27,8 @@
 #include "Game/UI/UIShopTabItem.h"
 #include "Game/UI/UISkinPreview.h"
 #include "Game/UI/UITextLevel.h"
+#include "Game/UI/UITextFinishReward.h"
+#include "Game/UI/UITextStarCount.h"
 #include "Game/UI/UITextTimeResult.h"
 #include "Game/UI/UITutorial.h"
 
@@ -43,8 +49,6 @@ void RegisterGameUITypes() {
   TypeRegistry::Register<UITextLevel>("UITextLevel");
   TypeRegistry::Register<UITextTimeResult>("UITextTimeResult");
   TypeRegistry::Register<UIRidingButtons>("UIRidingButtons");
-  TypeRegistry::Register<UIGameReviveStandIn>("UIGameReviveStandIn");
-  TypeRegistry::Register<UIResultStandIn>("UIResultStandIn");
   TypeRegistry::Register<UISkinPreview>("UISkinPreview");
   TypeRegistry::Register<UIGetNewSkin>("UIGetNewSkin");
   TypeRegistry::Register<UIGetRescueSkin>("UIGetRescueSkin");
@@ -54,6 +58,14 @@ void RegisterGameUITypes() {
   TypeRegistry::Register<UIShopSkin>("UIShopSkin");
   TypeRegistry::Register<UIShopSkinItem>("UIShopSkinItem");
   TypeRegistry::Register<UIShopSkinPreview>("UIShopSkinPreview");
+  TypeRegistry::Register<UIGameRevive>("UIGameRevive");
+  TypeRegistry::Register<UIGameReviveCountdown>("UIGameReviveCountdown");
+  TypeRegistry::Register<UIGameReviveReplayButton>("UIGameReviveReplayButton");
+  TypeRegistry::Register<UIResult>("UIResult");
+  TypeRegistry::Register<UITextFinishReward>("UITextFinishReward");
+  TypeRegistry::Register<UITextStarCount>("UITextStarCount");
+  TypeRegistry::Register<UIButtonNextLevel>("UIButtonNextLevel");
+  TypeRegistry::Register<UIButtonChangeCheckpoint>("UIButtonChangeCheckpoint");
 }
 
 }  // namespace Game

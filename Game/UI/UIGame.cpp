@@ -3,7 +3,7 @@
 #include "Engine/Core/FieldVisitor.h"
 #include "Engine/Tween/Tweens.h"
 #include "Game/Data/DataGame.h"
-#include "Game/UI/UIGameReviveStandIn.h"
+#include "Game/UI/UIGameRevive.h"
 #include "PFramework/Runtime/Events/StaticBus.h"
 #include "VantorSdk/RemoteConfig/RemoteConfig.h"
 
@@ -52,7 +52,7 @@ void UIGame::StaticBus_GameEnd(const EventGameEnd* event) {
   const int reviveCount = DataGame::LevelReviveCount();
   const ReviveOffer offer = OfferFor(reviveCount);
   if (_objRevive) {
-    if (auto* revive = _objRevive->GetComponent<UIGameReviveStandIn>()) revive->Construct(offer.ads, offer.skip);
+    if (auto* revive = _objRevive->GetComponent<UIGameRevive>()) revive->Construct(offer.ads, offer.skip);
   }
   DataGame::SetLevelReviveCount(reviveCount + 1);
 }

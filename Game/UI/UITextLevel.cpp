@@ -7,7 +7,8 @@ namespace Game {
 
 void UITextLevel::Awake() {
   UITextBase::Awake();
-  if (Engine::UI::Text* text = Text()) text->set_text(PFramework::Runtime::Format(s_format, DataGame::LevelIndex() + 1));
+  const char* format = DataGame::LevelChallenge() ? s_formatChallenge : s_format;
+  if (Engine::UI::Text* text = Text()) text->set_text(PFramework::Runtime::Format(format, DataGame::LevelIndex() + 1));
 }
 
 }  // namespace Game

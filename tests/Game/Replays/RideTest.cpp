@@ -1,7 +1,18 @@
 // Whole rides on a shipped level: the same inputs give the same run, a
-// recording plays back to the same end state at any frame rate, and the end
-// state's hash notices a single changed step.
+// recording plays back to the same end state at any frame rate, the end
+// state's hash notices a single changed step, and the time a ride reports is
+// the one its result view shows.
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Assets/Instantiate.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Host/HeadlessHost.h"
+#include "Engine/UI/Text.h"
+#include "Game/Gameplay/GameResult.h"
+#include "Game/Types/GameTypes.h"
 
 #include "Game/Replay/HeadlessRide.h"
 #include "Game/Replay/ReplayDriver.h"
@@ -102,6 +113,35 @@ TEST(Ride, NobodyAtTheButtonsTimesOutAndTheAutopilotStartsFromACheckpoint) {
   const RideRun fromCheckpoint = Game::RideHeadless(resumed);
   EXPECT_EQ(fromCheckpoint.result.outcome, RideOutcome::Finish) << fromCheckpoint.result.ToJson();
   EXPECT_GE(fromCheckpoint.result.checkpoints, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// "time":22.80 out of a ride's result line.
+std::string ReportedTime(const Game::RideResult& result) {
+  const std::string json = result.ToJson();
+  const size_t at = json.find("\"time\":") + 7;
+  return json.substr(at, json.find(',', at) - at);
+}
+
+TEST(Ride, TheResultViewShowsTheTimeTheRideReports) {
+  for (const char* file : {"Level06", "Challenge03"}) {
+    SCOPED_TRACE(file);
+    const Replay replay = Replay::Load((Engine::AssetDatabase::DefaultRoot() / "replays" / (std::string(file) + ".replay")).string());
+    const RideRun run = Play(replay);
+    ASSERT_EQ(run.result.outcome, RideOutcome::Finish);
+
+    Engine::HeadlessHost host;
+    Game::RegisterGameTypes();
+    Engine::Instantiate(*Engine::AssetDatabase::Load<Engine::Template>("ScriptableObjectManager"));
+    Game::GameResult::Available = true;
+    Engine::GameObject* view = Engine::Instantiate(*Engine::AssetDatabase::Load<Engine::Template>("UIResult"));
+    host.Step();
+    EXPECT_EQ(view->transform()->Find("Card/Time")->GetComponent<Engine::UI::Text>()->text(),
+              "Your Time: " + ReportedTime(run.result) + "sec");
+  }
 }
 
 }  // namespace

@@ -140,16 +140,16 @@ TEST_P(HudLayout, EachScreenOfARunDraws) {
   GameObject::FindObjectOfType<Game::MotoCollision>()->Crash();
   host->StepSeconds(0.3f);
   Shot("crash");
-  EXPECT_FALSE(hud->transform()->Find("ReviveStandIn")->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(hud->transform()->Find("Revive")->gameObject()->activeInHierarchy());
   host->StepSeconds(0.7f);
-  EXPECT_TRUE(hud->transform()->Find("ReviveStandIn")->gameObject()->activeInHierarchy());
+  EXPECT_TRUE(hud->transform()->Find("Revive")->gameObject()->activeInHierarchy());
   Shot("revive");
 
   Game::GameResult::Available = true;
   Game::GameResult::StarCount = 2;
   Game::GameResult::CoinReward = 100;
   Game::GameResult::FinishTime = 21.37f;
-  Instantiate(*AssetDatabase::Load<Template>("UIResultStandIn"));
+  Instantiate(*AssetDatabase::Load<Template>("UIResult"));
   host->Step(2);
   EXPECT_FALSE(Game::GameResult::Available) << "the result is marked shown";
   Shot("result");

@@ -14,7 +14,6 @@
 #include "Game/Events/EventTutorial.h"
 #include "Game/Moto/ControlManager.h"
 #include "Game/UI/UIGame.h"
-#include "Game/UI/UIGameReviveStandIn.h"
 #include "Game/UI/UILevelTime.h"
 #include "Game/UI/UIRidingButtons.h"
 #include "Game/UI/UITutorial.h"
@@ -97,14 +96,14 @@ TEST_F(Revive, ACrashHidesTheRidingLayerAtOnceAndShowsThePanelHalfASecondLaterEv
   DataGame::SetTutorialDone(true);
   MakeHud();
   EXPECT_TRUE(Object("Gameplay")->activeSelf());
-  EXPECT_FALSE(Object("ReviveStandIn")->activeSelf());
+  EXPECT_FALSE(Object("Revive")->activeSelf());
   Engine::Time::set_timeScale(0.0f);
   StaticBus<EventGameEnd>::Post(EventGameEnd(false));
   EXPECT_FALSE(Object("Gameplay")->activeSelf());
   host_.StepSeconds(0.4f);
-  EXPECT_FALSE(Object("ReviveStandIn")->activeSelf());
+  EXPECT_FALSE(Object("Revive")->activeSelf());
   host_.StepSeconds(0.2f);
-  EXPECT_TRUE(Object("ReviveStandIn")->activeSelf());
+  EXPECT_TRUE(Object("Revive")->activeSelf());
   EXPECT_EQ(DataGame::LevelReviveCount(), 1);
 }
 
@@ -114,7 +113,7 @@ TEST_F(Revive, AWinHidesTheRidingLayerAndOffersNoRevive) {
   StaticBus<EventGameEnd>::Post(EventGameEnd(true));
   host_.StepSeconds(1.0f);
   EXPECT_FALSE(Object("Gameplay")->activeSelf());
-  EXPECT_FALSE(Object("ReviveStandIn")->activeSelf());
+  EXPECT_FALSE(Object("Revive")->activeSelf());
   EXPECT_EQ(DataGame::LevelReviveCount(), 0);
 }
 
@@ -145,9 +144,9 @@ TEST_F(Revive, TheOfferGrowsWithEachCrashAndALateLevelAlwaysNeedsAnAdvert) {
   DataGame::SetLevelReviveCount(2);
   MakeHud();
   StaticBus<EventGameEnd>::Post(EventGameEnd(false));
-  auto* panel = Find<UIGameReviveStandIn>("ReviveStandIn");
-  EXPECT_TRUE(panel->Ads());
-  EXPECT_TRUE(panel->Skip());
+  EXPECT_TRUE(Object("Revive/Card/Actions/ReviveAds")->activeSelf());
+  EXPECT_FALSE(Object("Revive/Card/Actions/ReviveFree")->activeSelf());
+  EXPECT_TRUE(Object("Revive/Card/Actions/SkipLevel")->activeSelf());
   EXPECT_EQ(DataGame::LevelReviveCount(), 3);
 }
 
@@ -308,42 +307,6 @@ TEST_F(Pause, ThePausePopupStopsTheGameUntilItCloses) {
   host_.StepSeconds(0.6f);
   EXPECT_EQ(PFramework::Runtime::PopupBehaviour::PopupCount(), before);
   EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
-}
-
-}  // namespace
-}  // namespace hud
-
-namespace hud {
-namespace {
-
-struct Result : HudFixture {
-  Engine::GameObject* Make() {
-    hud_ = Engine::Instantiate(*Engine::AssetDatabase::Load<Engine::Template>("UIResultStandIn"));
-    host_.Step();
-    return hud_;
-  }
-};
-
-TEST_F(Result, ShowsTheLastWonRunOnceWithItsStarsTimeAndCoins) {
-  Game::GameResult::Available = true;
-  Game::GameResult::StarCount = 2;
-  Game::GameResult::CoinReward = 100;
-  Game::GameResult::FinishTime = 12.345f;
-  Game::GameResult::IsBestTime = false;
-  Make();
-  EXPECT_TRUE(hud_->activeSelf());
-  EXPECT_FALSE(Game::GameResult::Available) << "shown once";
-  const bool lit[] = {true, true, false};
-  for (int i = 0; i < 3; ++i)
-    EXPECT_EQ(Object(("Card/Star" + std::to_string(i) + "/On").c_str())->activeSelf(), lit[i]) << i;
-  EXPECT_EQ(Find<Engine::UI::Text>("Card/Time")->text(), "Your Time: 12.35sec");
-  EXPECT_EQ(Find<Engine::UI::Text>("Card/Coins/Amount")->text(), "+100");
-  EXPECT_FALSE(Object("Card/NewBest")->activeSelf());
-  EXPECT_EQ(Find<Engine::UI::Text>("Card/Level")->text(), "Level 4");
-
-  Engine::Object::DestroyImmediate(hud_);
-  Make();
-  EXPECT_FALSE(hud_->activeSelf()) << "nothing new to show";
 }
 
 }  // namespace
