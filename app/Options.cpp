@@ -10,6 +10,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   app.add_option("--data-dir", out.dataDir, "Where saves and preferences go");
   app.add_option("--assets", out.assets, "The asset folder")->check(CLI::ExistingDirectory);
   app.add_option("--scene", out.scene, "Build index of the first scene")->check(CLI::NonNegativeNumber);
+  app.add_option("--screen", out.screen, "Open the named screen after start-up (menu, levels, settings, ...)")
+      ->excludes("--scene");
   app.add_option("--screenshot", out.screenshot, "Write the frame at --at seconds of game time to this PNG, then stop");
   app.add_option("--at", out.at, "Game time of the screenshot, in seconds")->check(CLI::NonNegativeNumber);
   app.add_option("--width", out.width, "Width of the window or headless frame in pixels")->check(CLI::Range(320, 8192));

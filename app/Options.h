@@ -12,6 +12,7 @@ struct Options {
   std::filesystem::path dataDir;  // empty: the XDG data folder
   std::filesystem::path assets;   // empty: the build's asset folder
   int scene = 0;
+  std::string screen;  // a named screen to open after start-up (Game/UI/ScreenRegistry.h)
   std::filesystem::path screenshot;  // write the frame at `at` seconds of game time to this PNG
   float at = 0.0f;
   int width = 1280;  // the window's first size; the headless frame's size

@@ -29,6 +29,7 @@
 #include "Game/Replay/HeadlessRide.h"
 #include "Game/Replay/ReplayDriver.h"
 #include "Game/Types/GameTypes.h"
+#include "Game/UI/ScreenRegistry.h"
 #include "Options.h"
 #include "Soak.h"
 
@@ -50,7 +51,33 @@ int ScreenshotResult(const Options& options) {
   return 1;
 }
 
-int RunHeadless(const Options& options) {
+using Screen = Game::ScreenRegistry::Screen;
+
+// The screen --screen names, or null (also for an unknown name, which is reported).
+const Screen* ChosenScreen(const Options& options, bool& unknown) {
+  unknown = false;
+  if (options.screen.empty()) return nullptr;
+  Game::RegisterGameScreens();
+  const Screen* screen = Game::ScreenRegistry::Find(options.screen);
+  if (!screen) {
+    std::fprintf(stderr, "flipride: no screen named '%s'; the screens are: %s\n", options.screen.c_str(),
+                 Game::ScreenRegistry::Names().c_str());
+    unknown = true;
+  }
+  return screen;
+}
+
+int FirstScene(const Options& options, const Screen* screen) { return screen ? screen->scene : options.scene; }
+
+// The screen opens once its scene has run a frame, so its objects are awake.
+template <class StepFrame>
+void OpenScreen(const Screen* screen, StepFrame step) {
+  if (!screen || !screen->open) return;
+  step();
+  screen->open();
+}
+
+int RunHeadless(const Options& options, const Screen* screen) {
   Engine::HeadlessHost host({options.assets, options.seed, kFrameDelta});
   Game::RegisterGameTypes();
   // Headless frames are drawn only for a screenshot, by the software renderer.
@@ -60,7 +87,8 @@ int RunHeadless(const Options& options) {
     Engine::RenderDevice::SetCurrent(device.get());
     Engine::Screenshot::Request(options.screenshot, options.at);
   }
-  if (!host.LoadScene(options.scene)) return 1;
+  if (!host.LoadScene(FirstScene(options, screen))) return 1;
+  OpenScreen(screen, [&] { host.Step(); });
   const int untilShot = static_cast<int>(std::ceil(options.at / kFrameDelta)) + 2;
   const int frames = options.frames.value_or(options.screenshot.empty() ? 600 : untilShot);
   for (int i = 0; i < frames && !Engine::Application::quitRequested(); ++i) {
@@ -162,7 +190,7 @@ int RunRideHeadless(const Options& options) {
   return code;
 }
 
-int RunWindow(const Options& options) {
+int RunWindow(const Options& options, const Screen* screen) {
   Engine::WindowOptions w;
   w.host = {options.assets, options.seed, kFrameDelta};
   w.width = options.width;
@@ -192,7 +220,8 @@ int RunWindow(const Options& options) {
                                                driven ? options.timeLimit : 1e9f);
     choice->setup.Apply();
   }
-  if (!host.LoadScene(ride ? Game::GameHelper::kGameScene : options.scene)) return 1;
+  if (!host.LoadScene(ride ? Game::GameHelper::kGameScene : FirstScene(options, screen))) return 1;
+  if (!ride) OpenScreen(screen, [&] { host.RunFrame(); });
   int code = 0;
   bool reported = false;
   double quitAt = -1.0;
@@ -223,6 +252,9 @@ int RunWindow(const Options& options) {
 int main(int argc, char** argv) {
   Options options;
   if (auto code = ParseOptions(argc, argv, options)) return *code;
+  bool unknownScreen = false;
+  const Screen* screen = ChosenScreen(options, unknownScreen);
+  if (unknownScreen) return 2;
   Engine::InstallQuitSignalHandlers();
   const bool window = !options.headless && !options.soak && DisplayPresent();
   // A headless ride is a tool's run: unless told where, it keeps its saves
@@ -243,8 +275,8 @@ int main(int argc, char** argv) {
   Engine::Application::Configure("com.flipride.game", "0.1.0", "flipride", !window);
   try {
     if (options.soak) return RunSoak(options);
-    if (window) return RunWindow(options);
-    return options.ride() ? RunRideHeadless(options) : RunHeadless(options);
+    if (window) return RunWindow(options, screen);
+    return options.ride() ? RunRideHeadless(options) : RunHeadless(options, screen);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "flipride: %s\n", e.what());
     return 1;

@@ -1,6 +1,7 @@
 #include "Game/UI/GameUITypes.h"
 
 #include "Engine/Core/TypeRegistry.h"
+#include "Game/Toast/UINotificationText.h"
 #include "Game/UI/UIButtonChangeCheckpoint.h"
 #include "Game/UI/UIButtonMenu.h"
 #include "Game/UI/UIButtonNextLevel.h"
@@ -66,6 +67,7 @@ void RegisterGameUITypes() {
   TypeRegistry::Register<UITextStarCount>("UITextStarCount");
   TypeRegistry::Register<UIButtonNextLevel>("UIButtonNextLevel");
   TypeRegistry::Register<UIButtonChangeCheckpoint>("UIButtonChangeCheckpoint");
+  TypeRegistry::Register<UINotificationText>("UINotificationText");
 }
 
 }  // namespace Game
