@@ -272,7 +272,8 @@ int main(int argc, char** argv) {
       if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
     }
   } removeScratch{scratch};
-  Engine::Application::Configure("com.flipride.game", "0.1.0", "flipride", !window);
+  // The version text is in the form the event log numbers builds by: 1.N.
+  Engine::Application::Configure("com.flipride.game", "1.1", "flipride", !window);
   try {
     if (options.soak) return RunSoak(options);
     if (window) return RunWindow(options, screen);

@@ -7,11 +7,13 @@
 #include "Game/Moto/MotoTypes.h"
 #include "Game/UI/GameUITypes.h"
 #include "PFramework/Runtime/Singletons/FrameworkTypes.h"
+#include "VantorSdk/Types/SdkTypes.h"
 
 namespace Game {
 
 void RegisterGameTypes() {
   PFramework::Runtime::RegisterFrameworkTypes();
+  Vantor::RegisterSdkTypes();
   RegisterDataTypes();
   RegisterGameplayTypes();
   RegisterMotoTypes();

@@ -3,9 +3,14 @@
 #include <charconv>
 #include <string>
 
+#include <exception>
+
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/Preferences.h"
+#include "VantorSdk/Adjust/AdjustManager.h"
+#include "VantorSdk/Log/VantorLog.h"
 #include "VantorSdk/Utils/AppUtils.h"
 
 namespace Vantor {
@@ -53,10 +58,21 @@ void VantorSdk::RuntimeInit() {
   timeFirstOpen = firstOpen;
   countPlay = Engine::Preferences::GetInt(PREF_COUNT_PLAY, 0);
 
+  try {
+    VantorLog::Init();
+    AdjustManager::Init();
+  } catch (const std::exception& e) {
+    // The later services stay off and every report is ignored, so a broken
+    // configuration shows at once rather than as missing data later.
+    Engine::Debug::LogError(e.what());
+    return;
+  }
   isInitialized = true;
 }
 
 void VantorSdk::Shutdown() {
+  if (VantorLog* log = VantorLog::Instance()) Engine::Object::DestroyImmediate(log->gameObject());
+  AdjustManager::Reset();
   timeFirstOpen = 0;
   isInitialized = false;
   abTestId = -1;
@@ -81,6 +97,7 @@ void VantorSdk::LogPlay(GameLoggerLevelPlayState state, const KeyValues& keyValu
   if (!isInitialized || Throttled(lastTimeLogPlay)) return;
   KeyValues values = keyValues;
   values.insert(values.end(), {std::string("countPlay"), countPlay, std::string("state"), std::string(ToString(state))});
+  VantorLog::Log("log_play", values);
 }
 
 void VantorSdk::LogAds(GameLoggerAdsType adsType, GameLoggerAdsState state, std::string_view placement,
@@ -90,12 +107,21 @@ void VantorSdk::LogAds(GameLoggerAdsType adsType, GameLoggerAdsState state, std:
   values.insert(values.end(), {std::string("type"), std::string(ToString(adsType)), std::string("state"),
                                std::string(ToString(state)), std::string("placement"), std::string(placement),
                                std::string("countPlay"), countPlay});
+  VantorLog::Log("log_ads", values);
+  if (adsType == GameLoggerAdsType::INTERSTITIAL && state == GameLoggerAdsState::SHOW) {
+    AdjustManager::ShowInterstitial();
+  } else if (adsType == GameLoggerAdsType::REWARDED && state == GameLoggerAdsState::SHOW) {
+    AdjustManager::ShowRewarded();
+  } else if (adsType == GameLoggerAdsType::REWARDED && state == GameLoggerAdsState::COMPLETE) {
+    AdjustManager::CompleteRewarded();
+  }
 }
 
 void VantorSdk::LogEvent(std::string_view eventName, const KeyValues& keyValues) {
   if (!isInitialized) return;
   KeyValues values = keyValues;
   values.insert(values.end(), {std::string("eventName"), std::string(eventName), std::string("countPlay"), countPlay});
+  VantorLog::Log("log_evt", values);
 }
 
 }  // namespace Vantor

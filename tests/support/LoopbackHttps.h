@@ -55,12 +55,14 @@ class ThrowAwayCa {
 
 class LoopbackHttps {
  public:
-  LoopbackHttps()
+  // On a free port, or on `port` (a server coming back where an earlier one stopped).
+  explicit LoopbackHttps(int port = 0)
       : server_(ThrowAwayCa::Get().serverCert().c_str(), ThrowAwayCa::Get().serverKey().c_str()) {
     server_.new_task_queue = [] { return new httplib::ThreadPool(16); };
     // One request per connection, so stopping never waits out an idle keep-alive.
     server_.set_keep_alive_max_count(1);
-    port_ = server_.bind_to_any_port("127.0.0.1");
+    if (port == 0) port_ = server_.bind_to_any_port("127.0.0.1");
+    else port_ = server_.bind_to_port("127.0.0.1", port) ? port : -1;
     if (port_ <= 0) throw std::runtime_error("the test server could not bind to 127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
     while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));

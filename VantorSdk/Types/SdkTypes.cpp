@@ -1,0 +1,17 @@
+#include "VantorSdk/Types/SdkTypes.h"
+
+#include "Engine/Core/TypeRegistry.h"
+#include "VantorSdk/Config/VantorConfig.h"
+#include "VantorSdk/Facade/VantorSdkLog.h"
+#include "VantorSdk/Log/VantorLog.h"
+
+namespace Vantor {
+
+void RegisterSdkTypes() {
+  using Engine::TypeRegistry;
+  TypeRegistry::Register<VantorConfig>("VantorConfig");
+  TypeRegistry::Register<VantorLog>("VantorLog");
+  TypeRegistry::Register<VantorSdkLog>("VantorSdkLog");
+}
+
+}  // namespace Vantor
