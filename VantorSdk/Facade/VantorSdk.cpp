@@ -10,6 +10,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/Preferences.h"
 #include "VantorSdk/Adjust/AdjustManager.h"
+#include "VantorSdk/Ads/VantorAdsSdk.h"
 #include "VantorSdk/Log/VantorLog.h"
 #include "VantorSdk/Utils/AppUtils.h"
 
@@ -61,6 +62,7 @@ void VantorSdk::RuntimeInit() {
   try {
     VantorLog::Init();
     AdjustManager::Init();
+    VantorAdsSdk::InitAds();
   } catch (const std::exception& e) {
     // The later services stay off and every report is ignored, so a broken
     // configuration shows at once rather than as missing data later.
@@ -73,6 +75,7 @@ void VantorSdk::RuntimeInit() {
 void VantorSdk::Shutdown() {
   if (VantorLog* log = VantorLog::Instance()) Engine::Object::DestroyImmediate(log->gameObject());
   AdjustManager::Reset();
+  VantorAdsSdk::Shutdown();
   timeFirstOpen = 0;
   isInitialized = false;
   abTestId = -1;

@@ -77,12 +77,15 @@ TEST_F(VantorSdkTest, AdvertReportsHaveTheirOwnThrottleAndFeedAttribution) {
   VantorSdk::LogAds(GameLoggerAdsType::INTERSTITIAL, GameLoggerAdsState::SHOW, "level_complete", {std::string("n"), 2});
   VantorSdk::LogEvent("tapped", {std::string("what"), std::string("shop")});
   ASSERT_TRUE(RunUntil([&] { return Events().size() == 5; }));
-  EXPECT_EQ(Events(), (std::vector<std::string>{
-                          "log_play?countPlay=_i1&state=PLAY",
-                          "log_ads?type=REWARDED&state=SHOW&placement=revive&countPlay=_i1",
-                          "log_ads?type=OPEN_ADS&state=SHOW&placement=app_open&countPlay=_i1",
+  // Direct sends travel side by side, so they may arrive in any order.
+  auto events = Events();
+  std::sort(events.begin(), events.end());
+  EXPECT_EQ(events, (std::vector<std::string>{
                           "log_ads?n=_i2&type=INTERSTITIAL&state=SHOW&placement=level_complete&countPlay=_i1",
+                          "log_ads?type=OPEN_ADS&state=SHOW&placement=app_open&countPlay=_i1",
+                          "log_ads?type=REWARDED&state=SHOW&placement=revive&countPlay=_i1",
                           "log_evt?what=shop&eventName=tapped&countPlay=_i1",
+                          "log_play?countPlay=_i1&state=PLAY",
                       }));
   // Attribution saw the rewarded show and the interstitial, not the dropped completion or the app-open.
   const auto lines = AttributionLines();
