@@ -1,16 +1,23 @@
 #include "Engine/Platform/DurableFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <random>
 #include <system_error>
 
+#include "Engine/Core/Debug.h"
 #include "Engine/Platform/DateTime.h"
 
 namespace Engine::DurableFile {
 
 namespace {
+
+constexpr const char* kTemporaryMark = ".tmp-";
 
 std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
   std::filesystem::path p = file;
@@ -61,83 +68,111 @@ void SyncFolder(const std::filesystem::path& folder) {
   if (::fsync(dir.get()) != 0 && errno != EINVAL) Fail("cannot flush folder", folder, errno);
 }
 
+// What stands at `path`, without following a link: -1 nothing, else st_mode.
+int KindAt(const std::filesystem::path& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return -1;
+  return static_cast<int>(info.st_mode);
+}
+
+// A new temporary file beside `file`. O_EXCL and O_NOFOLLOW: nothing planted
+// under the name, link or file, is ever written through.
+// Returns the open descriptor; `temporary` gets the name.
+int CreateTemporary(const std::filesystem::path& file, std::filesystem::path& temporary) {
+  static std::mt19937_64 names{std::random_device{}()};
+  for (int attempt = 0;; ++attempt) {
+    char suffix[17];
+    std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(names()));
+    temporary = WithSuffix(file, std::string(kTemporaryMark) + suffix);
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0) return fd;
+    if ((errno != EEXIST && errno != EINTR) || attempt >= 16) Fail("cannot create", temporary, errno);
+  }
+}
+
+// Temporary files a killed write left behind. Only this process writes the
+// data folder (it holds the folder's lock), so none is in use.
+void RemoveLeftOvers(const std::filesystem::path& file) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ec)) {
+    if (!IsTemporaryOf(file, entry.path())) continue;
+    const int kind = KindAt(entry.path());
+    if (kind >= 0 && (S_ISREG(kind) || S_ISLNK(kind))) ::unlink(entry.path().c_str());
+  }
+}
+
+// Moves whatever stands at `path` aside, saying so.
+void Displace(const std::filesystem::path& path, const std::string& why) {
+  std::string error;
+  std::filesystem::path aside = SetAside(path, error);
+  if (aside.empty()) Fail("cannot move aside " + why + ":", path, EEXIST);
+  Debug::LogWarning("DurableFile: " + path.string() + " " + why + "; kept as " + aside.filename().string());
+}
+
 }  // namespace
 
 std::filesystem::path BackupOf(const std::filesystem::path& file) { return WithSuffix(file, ".bak"); }
-std::filesystem::path TemporaryOf(const std::filesystem::path& file) { return WithSuffix(file, ".tmp"); }
 
-void Write(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
+bool IsTemporaryOf(const std::filesystem::path& file, const std::filesystem::path& candidate) {
+  const std::string prefix = file.filename().string() + kTemporaryMark;
+  return candidate.parent_path() == file.parent_path() && candidate.filename().string().starts_with(prefix);
+}
+
+void Write(const std::filesystem::path& file, std::span<const uint8_t> bytes, const Check& intact) {
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const std::filesystem::path target = folder / file.filename();
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (ec) Fail("cannot create folder", folder, ec.value());
+  RemoveLeftOvers(target);
 
-  const std::filesystem::path temporary = TemporaryOf(file);
-  {
-    Descriptor fd(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (fd.get() < 0) Fail("cannot create", temporary, errno);
-    try {
-      WriteAll(fd.get(), bytes, temporary);
-      if (::fsync(fd.get()) != 0) Fail("cannot flush", temporary, errno);
-      if (fd.Close() != 0) Fail("cannot close", temporary, errno);
-    } catch (...) {
-      ::unlink(temporary.c_str());
-      throw;
-    }
-  }
+  std::filesystem::path temporary;
+  Descriptor fd(CreateTemporary(target, temporary));
+  bool backedUp = false;
+  try {
+    WriteAll(fd.get(), bytes, temporary);
+    if (::fsync(fd.get()) != 0) Fail("cannot flush", temporary, errno);
+    if (fd.Close() != 0) Fail("cannot close", temporary, errno);
+    // What the disk gives back, not what was handed to it, is what counts.
+    FileRead back = ReadRegularFile(temporary, bytes.size(), false);
+    if (!back.ok() || !std::equal(back.bytes.begin(), back.bytes.end(), bytes.begin(), bytes.end()))
+      Fail("cannot read back", temporary, EIO);
 
-  // The file being replaced was read back whole when it was loaded (or
-  // written by this process), so it is the good copy to keep.
-  if (std::filesystem::exists(file, ec)) {
-    if (::rename(file.c_str(), BackupOf(file).c_str()) != 0) {
-      int error = errno;
-      ::unlink(temporary.c_str());
-      Fail("cannot keep a backup of", file, error);
+    // The file being replaced becomes the backup only when it is whole.
+    const int kind = KindAt(target);
+    if (kind >= 0) {
+      FileRead current = S_ISREG(kind) ? Read(target) : FileRead{};
+      if (current.ok() && intact(current.bytes)) {
+        const std::filesystem::path backup = BackupOf(target);
+        const int backupKind = KindAt(backup);
+        if (backupKind >= 0 && !S_ISREG(backupKind) && !S_ISLNK(backupKind))
+          Displace(backup, "stands where the backup goes");
+        if (::rename(target.c_str(), backup.c_str()) != 0) Fail("cannot keep a backup of", target, errno);
+        backedUp = true;
+      } else if (current.status == FileRead::Status::Failed) {
+        Fail("cannot check", target, EIO);  // unreadable just now, perhaps fine: leave it be
+      } else {
+        Displace(target, S_ISREG(kind) ? "is damaged" : "is not a file");
+      }
     }
-  }
-  // From here until the next rename only the backup exists; a reader falls back to it.
-  if (::rename(temporary.c_str(), file.c_str()) != 0) {
-    int error = errno;
-    ::rename(BackupOf(file).c_str(), file.c_str());
+    // From here until the next rename only the backup exists; a reader falls back to it.
+    if (::rename(temporary.c_str(), target.c_str()) != 0) Fail("cannot replace", target, errno);
+  } catch (...) {
+    if (backedUp) ::rename(BackupOf(target).c_str(), target.c_str());
     ::unlink(temporary.c_str());
-    Fail("cannot replace", file, error);
+    throw;
   }
   SyncFolder(folder);
 }
 
-std::optional<std::vector<uint8_t>> Read(const std::filesystem::path& file, size_t maxBytes, std::string& error) {
-  error.clear();
-  Descriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  if (fd.get() < 0) {
-    if (errno != ENOENT) error = std::string("cannot open: ") + std::generic_category().message(errno);
-    return std::nullopt;
-  }
-  std::vector<uint8_t> bytes;
-  uint8_t buffer[16384];
-  for (;;) {
-    ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = std::string("cannot read: ") + std::generic_category().message(errno);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    if (bytes.size() + static_cast<size_t>(n) > maxBytes) {
-      error = "larger than " + std::to_string(maxBytes) + " bytes";
-      return std::nullopt;
-    }
-    bytes.insert(bytes.end(), buffer, buffer + n);
-  }
-  return bytes;
-}
+FileRead Read(const std::filesystem::path& file) { return ReadRegularFile(file, kMaxBytes, false); }
 
 std::filesystem::path SetAside(const std::filesystem::path& file, std::string& error) {
   error.clear();
   const std::string stamp = ".damaged-" + std::to_string(DateTime::UtcNow().Ticks());
   std::filesystem::path aside = WithSuffix(file, stamp);
   // Never over an earlier damaged copy.
-  std::error_code ec;
-  for (int n = 1; std::filesystem::exists(aside, ec); ++n) aside = WithSuffix(file, stamp + "-" + std::to_string(n));
+  for (int n = 1; KindAt(aside) >= 0; ++n) aside = WithSuffix(file, stamp + "-" + std::to_string(n));
   if (::rename(file.c_str(), aside.c_str()) != 0) {
     error = std::generic_category().message(errno);
     return {};
@@ -149,7 +184,7 @@ void Remove(const std::filesystem::path& file) {
   std::error_code ec;
   std::filesystem::remove(file, ec);
   std::filesystem::remove(BackupOf(file), ec);
-  std::filesystem::remove(TemporaryOf(file), ec);
+  RemoveLeftOvers(file);
 }
 
 }  // namespace Engine::DurableFile

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Game/Data/GameFactory.h"
+#include "Game/Data/LoadedValue.h"
 #include "Game/Data/SkinFactory.h"
 
 namespace Game {
@@ -33,6 +34,58 @@ SkinData& DataGame::GetSkinData(SkinType type, int id) {
     case SkinType::Coin: return data._skinCoin[id];
   }
   throw std::invalid_argument("DataGame: no skin type " + std::to_string(static_cast<int32_t>(type)));
+}
+
+namespace {
+
+void Ticks(std::string_view field, PFramework::Runtime::PValue<int64_t>& value) {
+  // 0 is "never" (or "not yet stamped", which Init then does).
+  int64_t ticks = value.Value();
+  LoadedValue::Keep(field, ticks, LoadedValue::TicksInRange(ticks), int64_t{0}, std::to_string(ticks));
+  value.SetValue(ticks);
+}
+
+void Skin(std::string_view field, SkinEquip& skin) {
+  LoadedValue::Keep(field, skin, skin.IsValid(), SkinEquip(SkinType::Premium, 0), skin.ToString());
+}
+
+}  // namespace
+
+void DataGame::Validate() {
+  using namespace LoadedValue;
+  Ticks("_gameFirstOpenTime", _gameFirstOpenTime);
+  Count("_gameOpenTimeCount", _gameOpenTimeCount);
+  Count("_levelIndex", _levelIndex);
+  Count("_levelCheckpointIndex", _levelCheckpointIndex);
+  Seconds("_levelCheckpointTime", _levelCheckpointTime);
+  Count("_levelReviveCount", _levelReviveCount);
+  for (auto* levels : {&_levelDatas, &_levelChallengeDatas}) {
+    const char* name = levels == &_levelDatas ? "_levelDatas" : "_levelChallengeDatas";
+    Keys(name, *levels);
+    for (auto& [index, level] : *levels) level.Validate(std::string(name) + "[" + std::to_string(index) + "]");
+  }
+  Keys("_levelChallengePrizes", _levelChallengePrizes);
+  int coins = _resourceCoin.Value();
+  Count("_resourceCoin", coins);
+  _resourceCoin.SetValue(coins);
+  Skin("_skinCurrent", _skinCurrent);
+  Skin("_skinLast", _skinLast);
+  Keys("_skinPremium", _skinPremium);
+  Keys("_skinRescue", _skinRescue);
+  Keys("_skinCoin", _skinCoin);
+  Ticks("_shopDailyRewardTime", _shopDailyRewardTime);
+  Keys("_gifts", _gifts);
+  for (auto& [index, gift] : _gifts) gift.Validate("_gifts[" + std::to_string(index) + "]");
+  Ticks("_giftRefreshTime", _giftRefreshTime);
+  Count("_rateCount", _rateCount);
+  Ticks("_rateLastTime", _rateLastTime);
+  Ticks("_luckySpinTime", _luckySpinTime);
+  std::erase_if(_luckySpinSkins, [](const SkinEquip& skin) {
+    if (skin.IsValid()) return false;
+    Engine::Debug::LogWarning("DataGame: _luckySpinSkins holds " + skin.ToString() + ", which is out of range; dropped");
+    return true;
+  });
+  Count("_luckyChestCount", _luckyChestCount);
 }
 
 void DataGame::Init() {

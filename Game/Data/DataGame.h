@@ -100,6 +100,7 @@ class DataGame : public PFramework::Runtime::PDataBlock<DataGame> {
 
  protected:
   void Init() override;
+  void Validate() override;
 
  private:
   // Ticks of 0 for these three mean "not set yet": Init stamps them on the first launch.

@@ -1,6 +1,7 @@
 #pragma once
 // One of the five gift cards, saved inside DataGame.
 #include "Engine/Core/FieldVisitor.h"
+#include "Game/Data/LoadedValue.h"
 
 namespace Game {
 
@@ -17,6 +18,13 @@ class DataGift {
   // Rewarded adverts watched toward unlocking the card.
   int AdsCount() const { return _adsCount; }
   void SetAdsCount(int count) { _adsCount = count; }
+
+  // Loaded values outside their range back to their defaults (LoadedValue.h).
+  void Validate(const std::string& field) {
+    LoadedValue::Keep(field + "._type", _type, _type == 0 || _type == 2, 0, std::to_string(_type));
+    LoadedValue::Count(field + "._id", _id);
+    LoadedValue::Count(field + "._adsCount", _adsCount);
+  }
 
   void Fields(Engine::FieldVisitor& v) {
     v("_revealed", _revealed);

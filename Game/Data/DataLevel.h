@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Engine/Core/FieldVisitor.h"
+#include "Game/Data/LoadedValue.h"
 
 namespace Game {
 
@@ -22,6 +23,13 @@ class DataLevel {
   // Seconds; 0 means no finish recorded yet.
   float BestTime() const { return _bestTime; }
   void SetBestTime(float seconds) { _bestTime = _bestTime == 0.0f ? seconds : std::min(_bestTime, seconds); }
+
+  // Loaded values outside their range back to their defaults (LoadedValue.h).
+  void Validate(const std::string& field) {
+    LoadedValue::Keep(field + "._starCount", _starCount, _starCount >= 0 && _starCount <= 3, 0,
+                      std::to_string(_starCount));
+    LoadedValue::Seconds(field + "._bestTime", _bestTime);
+  }
 
   void Fields(Engine::FieldVisitor& v) {
     v("_unlocked", _unlocked);

@@ -25,6 +25,12 @@ class SkinEquip {
   // "Premium - 3"
   std::string ToString() const;
 
+  // A kind outside SkinType or a negative id: whether it names a skin at all.
+  bool IsValid() const {
+    const auto type = static_cast<int32_t>(_type);
+    return type >= static_cast<int32_t>(SkinType::Premium) && type <= static_cast<int32_t>(SkinType::Coin) && _id >= 0;
+  }
+
   void Fields(Engine::FieldVisitor& v) {
     v("_type", _type);
     v("_id", _id);

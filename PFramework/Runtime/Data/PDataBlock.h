@@ -38,7 +38,8 @@ class PDataBlock {
   static T& Instance() {
     if (!_instance) {
       std::unique_ptr<T> block = PDataHelper::Load<T>(FileName());
-      if (!block) block = std::make_unique<T>();
+      if (block) AsBase(block.get())->Validate();
+      else block = std::make_unique<T>();
       // Set before Init, whose steps read the block through the static facade.
       _instance = block.release();
       AsBase(_instance)->Init();
@@ -74,6 +75,10 @@ class PDataBlock {
 
   // Derived blocks call this first, then run their per-launch steps.
   virtual void Init() { HookSaves(); }
+  // After loading from a file, before Init: puts each value outside its range
+  // (an unknown enum value, a negative count, a time far in the future) back
+  // to its default, with a log line naming the field.
+  virtual void Validate() {}
 
  private:
   // The hooks belong to the block type, not to one instance: after Delete()

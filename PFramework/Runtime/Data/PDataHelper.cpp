@@ -1,5 +1,8 @@
 #include "PFramework/Runtime/Data/PDataHelper.h"
 
+#include <zlib.h>
+
+#include <array>
 #include <system_error>
 
 #include "Engine/Core/Debug.h"
@@ -80,6 +83,26 @@ bool HasIndefiniteString(std::span<const uint8_t> bytes) {
   return false;
 }
 
+// The header of the current format: a mark no bare CBOR document starts
+// with (0x89 is no map head, and 'P' can be no map key), then the version.
+constexpr std::array<uint8_t, 4> kMark = {0x89, 'P', 'D', 'B'};
+constexpr size_t kHeaderBytes = kMark.size() + 1 + 4;  // mark, version, payload length
+constexpr size_t kCheckBytes = 4;
+
+uint32_t Crc32(std::span<const uint8_t> bytes) {
+  return static_cast<uint32_t>(crc32(0L, bytes.data(), static_cast<uInt>(bytes.size())));
+}
+void PutLittleEndian(std::vector<uint8_t>& out, uint32_t value) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+uint32_t GetLittleEndian(std::span<const uint8_t> bytes) {
+  uint32_t value = 0;
+  for (int i = 3; i >= 0; --i) value = value << 8 | bytes[static_cast<size_t>(i)];
+  return value;
+}
+
+std::optional<Json> DecodeCbor(std::span<const uint8_t> bytes, std::string& error);
+
 void Warn(const std::string& message) { Engine::Debug::LogWarning("PDataHelper: " + message); }
 
 // Moves a damaged file aside and says what happened to it.
@@ -98,9 +121,47 @@ std::filesystem::path PDataHelper::RootPath() { return Engine::DataFolder::Path(
 
 std::filesystem::path PDataHelper::PathOf(std::string_view fileName) { return RootPath() / std::string(fileName); }
 
-std::vector<uint8_t> PDataHelper::Encode(const Json& document) { return Json::to_cbor(document); }
+std::vector<uint8_t> PDataHelper::Encode(const Json& document) {
+  const std::vector<uint8_t> payload = Json::to_cbor(document);
+  std::vector<uint8_t> out(kMark.begin(), kMark.end());
+  out.reserve(kHeaderBytes + payload.size() + kCheckBytes);
+  out.push_back(static_cast<uint8_t>(kFormatVersion));
+  PutLittleEndian(out, static_cast<uint32_t>(payload.size()));
+  out.insert(out.end(), payload.begin(), payload.end());
+  PutLittleEndian(out, Crc32(out));
+  return out;
+}
 
-std::optional<Json> PDataHelper::Decode(std::span<const uint8_t> bytes, std::string& error) {
+std::optional<Json> PDataHelper::Decode(std::span<const uint8_t> bytes, std::string& error, int* version) {
+  if (bytes.size() < kMark.size() || !std::equal(kMark.begin(), kMark.end(), bytes.begin())) {
+    if (version) *version = 1;
+    return DecodeCbor(bytes, error);
+  }
+  if (version) *version = bytes.size() > kMark.size() ? bytes[kMark.size()] : 0;
+  if (bytes.size() < kHeaderBytes + kCheckBytes) {
+    error = "cut short";
+    return std::nullopt;
+  }
+  if (bytes[kMark.size()] != kFormatVersion) {
+    error = "of format " + std::to_string(bytes[kMark.size()]) + ", which this version cannot read";
+    return std::nullopt;
+  }
+  const size_t length = GetLittleEndian(bytes.subspan(kMark.size() + 1, 4));
+  if (length != bytes.size() - kHeaderBytes - kCheckBytes) {
+    error = "of the wrong length (cut short or damaged)";
+    return std::nullopt;
+  }
+  const std::span<const uint8_t> checked = bytes.first(bytes.size() - kCheckBytes);
+  if (Crc32(checked) != GetLittleEndian(bytes.last(kCheckBytes))) {
+    error = "damaged (its check does not match)";
+    return std::nullopt;
+  }
+  return DecodeCbor(bytes.subspan(kHeaderBytes, length), error);
+}
+
+namespace {
+
+std::optional<Json> DecodeCbor(std::span<const uint8_t> bytes, std::string& error) {
   if (HasIndefiniteString(bytes)) {
     error = "holds an indefinite-length string";
     return std::nullopt;
@@ -116,23 +177,32 @@ std::optional<Json> PDataHelper::Decode(std::span<const uint8_t> bytes, std::str
   }
   if (ok && !builder.is_errored()) return root;
   if (builder.tooDeep())
-    error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";
+    error = "nested deeper than " + std::to_string(PDataHelper::kMaxDepth) + " levels";
   else
     error = builder.error().empty() ? "not a CBOR value" : builder.error();
   return std::nullopt;
 }
 
+}  // namespace
+
 bool PDataHelper::LoadDocument(std::string_view fileName, const std::function<void(const Json&)>& read) {
   const std::filesystem::path main = PathOf(fileName);
   for (const std::filesystem::path& file : {main, Engine::DurableFile::BackupOf(main)}) {
-    std::string error;
-    std::optional<std::vector<uint8_t>> bytes = Engine::DurableFile::Read(file, kMaxFileBytes, error);
-    if (!bytes) {
-      if (!error.empty()) KeepAside(file, error);
+    Engine::FileRead bytes = Engine::DurableFile::Read(file);
+    if (bytes.status == Engine::FileRead::Status::Missing) continue;
+    if (bytes.status == Engine::FileRead::Status::Failed) {
+      // Nothing says the file is damaged: leave it be (a save will not replace it unread).
+      Warn(file.string() + " cannot be read just now (" + bytes.error + ")");
       continue;
     }
+    if (!bytes.ok()) {
+      KeepAside(file, bytes.error);
+      continue;
+    }
+    int version = 0;
     try {
-      std::optional<Json> document = Decode(*bytes, error);
+      std::string error;
+      std::optional<Json> document = Decode(bytes.bytes, error, &version);
       if (!document) throw Engine::LoadError(error);
       read(*document);
     } catch (const std::exception& e) {
@@ -140,13 +210,19 @@ bool PDataHelper::LoadDocument(std::string_view fileName, const std::function<vo
       continue;
     }
     if (file != main) Warn("loaded " + std::string(fileName) + " from its backup");
+    if (version < kFormatVersion)
+      Engine::Debug::Log("PDataHelper: " + file.filename().string() + " is of format " + std::to_string(version) +
+                         "; the next save writes format " + std::to_string(kFormatVersion));
     return true;
   }
   return false;
 }
 
 void PDataHelper::SaveDocument(const Json& document, std::string_view fileName) {
-  Engine::DurableFile::Write(PathOf(fileName), Encode(document));
+  Engine::DurableFile::Write(PathOf(fileName), Encode(document), [](std::span<const uint8_t> bytes) {
+    std::string error;
+    return Decode(bytes, error).has_value();
+  });
 }
 
 void PDataHelper::Delete(std::string_view fileName) { Engine::DurableFile::Remove(PathOf(fileName)); }

@@ -1,11 +1,16 @@
 #pragma once
-// The file work of the data blocks. Each block is one CBOR file with its
-// fields by name, in <data folder>/PFramework.Runtime/<block's full type name>.
+// The file work of the data blocks. Each block is one file in
+// <data folder>/PFramework.Runtime/<block's full type name>: a short header
+// (a mark, the format version, the length), the block's fields by name as one
+// CBOR document, and a CRC-32 of all that, so a damaged file is told from a
+// good one rather than loaded with altered values. Files of format 1 (bare
+// CBOR, no check) still load, and the next save writes them in the new form.
 //
 // Files are written crash-safe (Engine::DurableFile): a temporary file, flushed
-// and renamed over the old one, which is kept as "<name>.bak". Loading reads
-// the file, else its backup; a file that cannot be read is moved aside to
-// "<name>.damaged-<ticks>" (and the log says so) rather than overwritten.
+// and renamed over the old one, which is kept as "<name>.bak" when it passes
+// the check. Loading reads the file, else its backup; a file that cannot be
+// read is moved aside to "<name>.damaged-<ticks>" (and the log says so) rather
+// than overwritten.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -17,6 +22,7 @@
 #include <vector>
 
 #include "Engine/Core/FieldVisitor.h"
+#include "Engine/Platform/DurableFile.h"
 
 namespace PFramework::Runtime {
 
@@ -24,8 +30,10 @@ class PDataHelper {
  public:
   static constexpr const char* RootFolder = "PFramework.Runtime";
   // Bounds on what a block file may hold; real blocks are a few kilobytes.
-  static constexpr size_t kMaxFileBytes = 4u << 20;
+  static constexpr size_t kMaxFileBytes = Engine::DurableFile::kMaxBytes;
   static constexpr int kMaxDepth = 32;
+  // 1: bare CBOR, without a check (read only). 2: header, CBOR, CRC-32.
+  static constexpr int kFormatVersion = 2;
 
   static std::filesystem::path RootPath();
   static std::filesystem::path PathOf(std::string_view fileName);
@@ -59,10 +67,13 @@ class PDataHelper {
   // Clears every preference key and deletes every file directly in the root folder.
   static void DeleteAll();
 
+  // The bytes of a block file in the current format.
   static std::vector<uint8_t> Encode(const Engine::Json& document);
-  // Nothing, with `error` set, for bytes that are not one whole CBOR value
-  // within the bounds above.
-  static std::optional<Engine::Json> Decode(std::span<const uint8_t> bytes, std::string& error);
+  // Nothing, with `error` set, for bytes that fail the check or are not one
+  // whole CBOR value within the bounds above. `version` (when given) gets
+  // the file's format version.
+  static std::optional<Engine::Json> Decode(std::span<const uint8_t> bytes, std::string& error,
+                                            int* version = nullptr);
 
  private:
   // Calls `read` with the first of file and backup that decodes and reads

@@ -1,5 +1,7 @@
 #include "Game/Data/DataGame.h"
 
+#include <fstream>
+
 #include "Engine/Core/Application.h"
 #include "GameDataFixture.h"
 #include "Engine/Platform/DurableFile.h"
@@ -18,8 +20,16 @@ using PFramework::Runtime::PDataHelper;
 Json SavedDocument() {
   DataGame::Save();
   std::string error;
-  auto bytes = Engine::DurableFile::Read(PDataHelper::PathOf("Game.DataGame"), 1 << 20, error);
-  return PDataHelper::Decode(*bytes, error).value();
+  auto bytes = Engine::DurableFile::Read(PDataHelper::PathOf("Game.DataGame"));
+  return PDataHelper::Decode(bytes.bytes, error).value();
+}
+
+std::filesystem::path File() { return PDataHelper::PathOf("Game.DataGame"); }
+
+void WriteFile(const std::vector<uint8_t>& bytes) {
+  std::filesystem::create_directories(File().parent_path());
+  std::ofstream(File(), std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 double SecondsAgo(DateTime t) { return DateTime::UtcNow().SecondsSince(t); }
@@ -81,11 +91,11 @@ TEST_F(DataGameTest, QuittingSavesAndTheNextLaunchReadsItBack) {
 TEST_F(DataGameTest, AFileFromAnOlderVersionKeepsWhatItHasAndDefaultsTheRest) {
   DataGame::Unload();
   const int64_t firstOpen = 637'000'000'000'000'000;
-  Engine::DurableFile::Write(PDataHelper::PathOf("Game.DataGame"),
-                             PDataHelper::Encode(Json{{"_gameFirstOpenTime", firstOpen},
-                                                      {"_gameOpenTimeCount", 6},
-                                                      {"_resourceCoin", 120},
-                                                      {"_levelDatas", {{"3", {{"_unlocked", true}}}}}}));
+  // Format 1: the bare document, without the header and check of today's files.
+  WriteFile(Json::to_cbor(Json{{"_gameFirstOpenTime", firstOpen},
+                               {"_gameOpenTimeCount", 6},
+                               {"_resourceCoin", 120},
+                               {"_levelDatas", {{"3", {{"_unlocked", true}}}}}}));
 
   EXPECT_EQ(DataGame::ResourceCoin(), 120);
   EXPECT_EQ(DataGame::GameOpenTimeCount(), 7);
@@ -95,6 +105,61 @@ TEST_F(DataGameTest, AFileFromAnOlderVersionKeepsWhatItHasAndDefaultsTheRest) {
   EXPECT_TRUE(DataGame::SettingsVibration());
   EXPECT_NEAR(SecondsAgo(DataGame::LuckySpinTime()), kLuckySpinResetTime, 5.0);
   EXPECT_TRUE(DataGame::GetSkinData(SkinType::Premium, 0).IsUnlocked());
+  // The next save writes it in today's form.
+  DataGame::Save();
+  int version = 0;
+  std::string error;
+  ASSERT_TRUE(PDataHelper::Decode(Engine::DurableFile::Read(File()).bytes, error, &version)) << error;
+  EXPECT_EQ(version, PDataHelper::kFormatVersion);
+}
+
+TEST_F(DataGameTest, ValuesOutOfRangeGoBackToTheirDefaultsWithAWarning) {
+  DataGame::Unload();
+  const int64_t farFuture = DateTime::UtcNow().AddSeconds(400.0 * 86400).Ticks();
+  struct Case {
+    const char* field;  // as the warning names it
+    Json document;
+  };
+  const Case cases[] = {
+      {"_skinCurrent", {{"_skinCurrent", {{"_type", 7}, {"_id", 2}}}}},
+      {"_skinLast", {{"_skinLast", {{"_type", 1}, {"_id", -4}}}}},
+      {"_resourceCoin", {{"_resourceCoin", -50}}},
+      {"_levelIndex", {{"_levelIndex", -1}}},
+      {"_levelCheckpointTime", {{"_levelCheckpointTime", -3.0}}},
+      {"_levelDatas[2]._starCount", {{"_levelDatas", {{"2", {{"_starCount", 9}}}}}}},
+      {"_levelDatas[2]._bestTime", {{"_levelDatas", {{"2", {{"_bestTime", -1.5}}}}}}},
+      {"_levelChallengeDatas has the key -3", {{"_levelChallengeDatas", {{"-3", {{"_unlocked", true}}}}}}},
+      {"_gifts[1]._type", {{"_gifts", {{"1", {{"_type", 1}}}}}}},
+      {"_gifts[1]._adsCount", {{"_gifts", {{"1", {{"_adsCount", -2}}}}}}},
+      {"_shopDailyRewardTime", {{"_shopDailyRewardTime", farFuture}}},
+      {"_gameFirstOpenTime", {{"_gameFirstOpenTime", -5}}},
+      {"_luckySpinSkins holds", {{"_luckySpinSkins", Json::array({{{"_type", 9}, {"_id", 0}}})}}},
+      {"_luckyChestCount", {{"_luckyChestCount", -1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    WriteFile(Json::to_cbor(c.document));
+    warnings_.clear();
+    DataGame::Instance();  // loads and checks the file
+
+    ASSERT_EQ(warnings_.size(), 1u);
+    EXPECT_NE(warnings_[0].find(c.field), std::string::npos) << warnings_[0];
+    EXPECT_TRUE(DataGame::SkinCurrent().IsEqual(SkinEquip(SkinType::Premium, 0)));
+    EXPECT_TRUE(DataGame::SkinLast().IsEqual(SkinEquip(SkinType::Premium, 0)));
+    EXPECT_EQ(DataGame::ResourceCoin(), 0);
+    EXPECT_EQ(DataGame::LevelIndex(), 0);
+    EXPECT_EQ(DataGame::LevelCheckpointTime(), 0.0f);
+    EXPECT_EQ(DataGame::GetLevelData(2, false).StarCount(), 0);
+    EXPECT_EQ(DataGame::GetLevelData(2, false).BestTime(), 0.0f);
+    EXPECT_FALSE(DataGame::GetLevelData(-3, true).IsUnlocked());
+    EXPECT_EQ(DataGame::GetGiftData(1).Type(), 0);
+    EXPECT_EQ(DataGame::GetGiftData(1).AdsCount(), 0);
+    EXPECT_EQ(DataGame::ShopDailyRewardTime().Ticks(), 0);
+    EXPECT_LT(SecondsAgo(DataGame::GameFirstOpenTime()), 5.0);  // stamped afresh
+    EXPECT_TRUE(DataGame::LuckySpinSkins().empty());
+    EXPECT_EQ(DataGame::LuckyChestCount(), 0);
+    DataGame::Unload();
+  }
 }
 
 TEST_F(DataGameTest, PremiumSkinsAddedLaterAreFlaggedAtTheNextLaunch) {

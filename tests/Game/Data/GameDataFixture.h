@@ -63,6 +63,7 @@ class GameDataFixture : public ::testing::Test {
   }
 
   std::vector<std::string> errors_;
+  std::vector<std::string> warnings_;
   test::TempDataFolder folder_;
   test::TempAssets assets_;
 
@@ -81,6 +82,7 @@ class GameDataFixture : public ::testing::Test {
   }
   void OnLog(Engine::LogType type, std::string_view message) {
     if (type == Engine::LogType::Error) errors_.emplace_back(message);
+    if (type == Engine::LogType::Warning) warnings_.emplace_back(message);
   }
 
   std::unique_ptr<Engine::HeadlessHost> host_;

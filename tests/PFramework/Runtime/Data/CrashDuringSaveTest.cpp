@@ -65,9 +65,8 @@ TEST(CrashDuringSaveTest, EveryReloadFindsTheOldOrTheNewSave) {
   std::mt19937 random(12345);
   std::uniform_int_distribution<int> delayMicros(0, 30000);
   int64_t lastSeen = 1;
-  int rounds = 0;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-  for (; rounds < 200 && std::chrono::steady_clock::now() < deadline; ++rounds) {
+  // Two hundred kills, each at a random moment of a stream of saves.
+  for (int rounds = 0; rounds < 200; ++rounds) {
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) SaveForever();
@@ -86,7 +85,6 @@ TEST(CrashDuringSaveTest, EveryReloadFindsTheOldOrTheNewSave) {
   }
   for (const auto& entry : std::filesystem::directory_iterator(PDataHelper::RootPath()))
     EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos) << entry.path();
-  EXPECT_GE(rounds, 20);
   EXPECT_GT(lastSeen, 1);  // the children did get saves through
 }
 

@@ -42,6 +42,13 @@ class DataFixture : public ::testing::Test {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
   }
+  // The document a block file holds, as the loader decodes it.
+  static Engine::Json ReadDocument(const std::filesystem::path& file) {
+    std::string error;
+    auto document = PFramework::Runtime::PDataHelper::Decode(ReadFile(file), error);
+    if (!document) throw std::runtime_error(file.string() + ": " + error);
+    return *document;
+  }
   // Files in the block folder whose names start with `prefix`.
   std::vector<std::filesystem::path> FilesStartingWith(const std::string& prefix) const {
     std::vector<std::filesystem::path> found;

@@ -4,6 +4,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Platform/DurableFile.h"
 #include "Engine/Platform/Preferences.h"
+#include "support/FullDisk.h"
 
 namespace datatest {
 namespace {
@@ -67,14 +68,14 @@ TEST_F(PDataBlockTest, PausingAndQuittingSaveAndResumingDoesNot) {
   Engine::Application::NotifyPause(false);
   Engine::Application::NotifyPause(true);
   ASSERT_TRUE(std::filesystem::exists(file));
-  EXPECT_EQ(Json::from_cbor(ReadFile(file))["_musicVolume"], 0.0);
+  EXPECT_EQ(ReadDocument((file))["_musicVolume"], 0.0);
 
   Engine::Application::NotifyPause(false);
   PDataMain::SetMusicVolume(0.5f);
-  EXPECT_EQ(Json::from_cbor(ReadFile(file))["_musicVolume"], 0.0);
+  EXPECT_EQ(ReadDocument((file))["_musicVolume"], 0.0);
 
   Engine::Application::NotifyQuit();
-  EXPECT_EQ(Json::from_cbor(ReadFile(file))["_musicVolume"], 0.5);
+  EXPECT_EQ(ReadDocument((file))["_musicVolume"], 0.5);
 }
 
 TEST_F(PDataBlockTest, AfterDeleteTheNextPauseWritesAFreshBlock) {
@@ -86,7 +87,7 @@ TEST_F(PDataBlockTest, AfterDeleteTheNextPauseWritesAFreshBlock) {
   EXPECT_EQ(old.Value(), 0.0f);  // what a screen still holds stays readable
 
   Engine::Application::NotifyPause(true);
-  const auto saved = Json::from_cbor(ReadFile(FileOf("PFramework.Runtime.PDataMain")));
+  const auto saved = ReadDocument((FileOf("PFramework.Runtime.PDataMain")));
   EXPECT_EQ(saved["_soundVolume"], 1.0);
   EXPECT_EQ(PDataMain::SoundVolume(), 1.0f);
 }
@@ -112,17 +113,16 @@ TEST_F(PDataBlockTest, DeleteAllClearsOtherSubsystemsKeysAndTheBlockFiles) {
 TEST_F(PDataBlockTest, AFailedSaveInTheHookIsLoggedAndKeepsThePreviousFile) {
   PDataMain::SetSoundVolume(0.5f);
   PDataMain::Save();
-  // A folder in the way of the temporary file makes every write fail.
-  std::filesystem::create_directories(
-      Engine::DurableFile::TemporaryOf(FileOf("PFramework.Runtime.PDataMain")) / "blocker");
   PDataMain::SetSoundVolume(0.0f);
-
-  EXPECT_THROW(PDataMain::Save(), std::system_error);
-  Engine::Application::NotifyPause(true);
+  {
+    test::FullDisk full;
+    EXPECT_THROW(PDataMain::Save(), std::system_error);
+    Engine::Application::NotifyPause(true);
+  }
 
   ASSERT_EQ(warnings_.size(), 1u);
   EXPECT_NE(warnings_[0].find("cannot save PFramework.Runtime.PDataMain"), std::string::npos);
-  EXPECT_EQ(Json::from_cbor(ReadFile(FileOf("PFramework.Runtime.PDataMain")))["_soundVolume"], 0.5);
+  EXPECT_EQ(ReadDocument(FileOf("PFramework.Runtime.PDataMain"))["_soundVolume"], 0.5);
 }
 
 }  // namespace
