@@ -14,6 +14,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Platform/QuitSignals.h"
 #include "Engine/Render/Screen.h"
 #include "Game/Gameplay/GameHelper.h"
 #include "Game/Replay/Autopilot.h"
@@ -164,6 +165,10 @@ int RunSoak(const Options& options) {
     while (running() && simulated < panelsEnd) frame();
   }
   sample();
+  if (const int signal = Engine::QuitSignalNumber()) {
+    std::printf("soak: stopped by signal %d after %.0f s simulated in %d rides, no crash\n", signal, simulated, rides);
+    return 1;  // the caller reports the signal
+  }
 
   // Growth over the second half of the run. Art and sounds are made when a
   // level first needs them, so memory climbs while new levels come up at

@@ -1,7 +1,7 @@
 // flipride: opens a window when there is a display, else runs headless and
 // prints a one-line result. With a ride option (--level, --replay,
 // --autopilot, ...) it rides one level of the game scene and reports it.
-#include <unistd.h>
+#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +22,7 @@
 #include "Engine/Input/PreferencesBindingStore.h"
 #include "Engine/Platform/DataFolder.h"
 #include "Engine/Platform/QuitSignals.h"
+#include "Engine/Platform/ScratchFolder.h"
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/Screenshot.h"
 #include "Game/Gameplay/GameHelper.h"
@@ -31,11 +32,14 @@
 #include "Game/Types/GameTypes.h"
 #include "Game/UI/ScreenRegistry.h"
 #include "Options.h"
+#include "PFramework/Runtime/Data/PDataHelper.h"
 #include "Soak.h"
 
 namespace {
 
 constexpr float kFrameDelta = 1.0f / 60.0f;
+constexpr int kExitNotSaved = 74;     // the run's progress could not be saved
+constexpr int kExitFolderInUse = 75;  // another copy of the game holds the data folder
 constexpr double kEndLinger = 2.5;  // seconds a driven ride stays on screen after its end
 
 bool DisplayPresent() {
@@ -92,8 +96,6 @@ int RunHeadless(const Options& options, const Screen* screen) {
   const int untilShot = static_cast<int>(std::ceil(options.at / kFrameDelta)) + 2;
   const int frames = options.frames.value_or(options.screenshot.empty() ? 600 : untilShot);
   for (int i = 0; i < frames && !Engine::Application::quitRequested(); ++i) {
-    // SIGTERM or SIGINT: stop the ordinary way, so the quit notification saves.
-    if (Engine::QuitSignalReceived()) Engine::Application::Quit();
     host.Step();
     if (!options.screenshot.empty() && !Engine::Screenshot::pending() && !options.frames) break;
   }
@@ -227,7 +229,6 @@ int RunWindow(const Options& options, const Screen* screen) {
   double quitAt = -1.0;
   for (int i = 0; !Engine::Application::quitRequested() && !host.closeRequested(); ++i) {
     if (options.frames && i >= *options.frames) break;
-    if (Engine::QuitSignalReceived()) Engine::Application::Quit();
     host.RunFrame();
     if (!options.screenshot.empty() && !Engine::Screenshot::pending() && !options.frames) break;
     if (ride && ride->ended() && !reported) {
@@ -257,27 +258,38 @@ int main(int argc, char** argv) {
   if (unknownScreen) return 2;
   Engine::InstallQuitSignalHandlers();
   const bool window = !options.headless && !options.soak && DisplayPresent();
-  // A headless ride is a tool's run: unless told where, it keeps its saves
-  // (a finish unlocks, scores, pays) out of the player's.
-  std::filesystem::path scratch;
-  if (!window && options.ride() && options.dataDir.empty()) {
-    scratch = std::filesystem::temp_directory_path() / ("flipride-ride-" + std::to_string(getpid()));
-    options.dataDir = scratch;
-  }
-  if (!options.dataDir.empty()) Engine::DataFolder::SetPath(options.dataDir);
-  struct RemoveScratch {
-    const std::filesystem::path& folder;
-    ~RemoveScratch() {
-      std::error_code ignored;
-      if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
-    }
-  } removeScratch{scratch};
-  // The version text is in the form the event log numbers builds by: 1.N.
-  Engine::Application::Configure("com.flipride.game", "1.1", "flipride", !window);
   try {
-    if (options.soak) return RunSoak(options);
-    if (window) return RunWindow(options, screen);
-    return options.ride() ? RunRideHeadless(options) : RunHeadless(options, screen);
+    // A headless run is a tool's run: unless told where, it keeps its saves
+    // (a finish unlocks, scores, pays) out of the player's.
+    std::optional<Engine::ScratchFolder> scratch;
+    if (!window && options.dataDir.empty()) options.dataDir = scratch.emplace().path();
+    if (!options.dataDir.empty()) Engine::DataFolder::SetPath(options.dataDir);
+    // A second copy on the same folder stops rather than play on a scratch
+    // folder: the player would lose whatever that copy earned.
+    std::string lockError;
+    const Engine::DataFolder::LockResult lock = Engine::DataFolder::Lock(lockError);
+    if (lock == Engine::DataFolder::LockResult::InUse) {
+      const std::string message = lockError + ". Close it first, or give this one its own --data-dir.";
+      std::fprintf(stderr, "flipride: %s\n", message.c_str());
+      if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "flipride", message.c_str(), nullptr);
+      return kExitFolderInUse;
+    }
+    if (lock == Engine::DataFolder::LockResult::Unusable)
+      std::fprintf(stderr, "flipride: progress cannot be saved: %s\n", lockError.c_str());
+    // The version text is in the form the event log numbers builds by: 1.N.
+    Engine::Application::Configure("com.flipride.game", "1.1", "flipride", !window);
+    int code = 0;
+    if (options.soak) code = RunSoak(options);
+    else if (window) code = RunWindow(options, screen);
+    else code = options.ride() ? RunRideHeadless(options) : RunHeadless(options, screen);
+    // A tool's run cut short by a signal says so in its exit status, as if the signal had ended it.
+    if (!window && Engine::QuitSignalNumber()) code = 128 + Engine::QuitSignalNumber();
+    // The saves ran when the host quit.
+    if (const std::string problem = PFramework::Runtime::PDataHelper::SaveProblem(); !problem.empty()) {
+      std::fprintf(stderr, "flipride: progress could not be saved: %s\n", problem.c_str());
+      if (code == 0) code = kExitNotSaved;
+    }
+    return code;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "flipride: %s\n", e.what());
     return 1;

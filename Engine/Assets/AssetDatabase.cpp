@@ -1,9 +1,9 @@
 #include "Engine/Assets/AssetDatabase.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <vector>
+
+#include "Engine/Platform/RegularFile.h"
 
 namespace Engine {
 namespace {
@@ -38,15 +38,21 @@ bool EndsWith(const std::string& s, const std::string& suffix) {
 }  // namespace
 
 Json ReadJsonFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw LoadError(file.string() + ": cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
+  FileRead read = ReadRegularFile(file, kMaxAssetBytes);
+  if (!read.ok()) throw LoadError(file.string() + ": cannot be read" + (read.error.empty() ? "" : ": " + read.error));
+  bool tooDeep = false;
+  const Json::parser_callback_t bounded = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+    if (depth >= kMaxAssetDepth) tooDeep = true;  // the outermost value is at depth 0
+    return !tooDeep;
+  };
+  Json json;
   try {
-    return Json::parse(text.str());
+    json = Json::parse(read.bytes.begin(), read.bytes.end(), bounded);
   } catch (const Json::parse_error& e) {
     throw LoadError(file.string() + ": not valid JSON (" + e.what() + ")");
   }
+  if (tooDeep) throw LoadError(file.string() + ": nested deeper than " + std::to_string(kMaxAssetDepth) + " levels");
+  return json;
 }
 
 std::filesystem::path AssetDatabase::DefaultRoot() {

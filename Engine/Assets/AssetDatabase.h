@@ -46,7 +46,14 @@ class AssetDatabase {
   static void Clear();
 };
 
-// Reads a JSON file; a LoadError names the file and the line on a syntax error.
+// Bounds on an asset file: the largest shipped one is under 70 KB and nested
+// 14 deep, so these leave room to grow while a hostile file can neither fill
+// memory nor run the reader deep.
+inline constexpr size_t kMaxAssetBytes = 1u << 20;
+inline constexpr int kMaxAssetDepth = 64;
+
+// Reads a JSON file (a regular file within the bounds above); a LoadError
+// names the file and the line on a syntax error.
 Json ReadJsonFile(const std::filesystem::path& file);
 
 }  // namespace Engine

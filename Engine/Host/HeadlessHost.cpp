@@ -8,6 +8,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Host/EngineTypes.h"
 #include "Engine/Net/Http.h"
+#include "Engine/Platform/QuitSignals.h"
 #include "Engine/Tween/Tweens.h"
 
 namespace Engine {
@@ -41,7 +42,11 @@ bool HeadlessHost::LoadScene(int buildIndex) {
 }
 
 void HeadlessHost::Step(int frames) {
-  for (int i = 0; i < frames; ++i) PlayerLoop::Frame(options_.frameDelta);
+  for (int i = 0; i < frames; ++i) {
+    // SIGTERM or SIGINT: the loop stepping this host ends the ordinary way, and the quit notification saves.
+    if (QuitSignalReceived()) Application::Quit();
+    PlayerLoop::Frame(options_.frameDelta);
+  }
 }
 
 void HeadlessHost::StepSeconds(float seconds) {

@@ -9,6 +9,7 @@
 #include "Engine/Input/SdlInput.h"
 #include "Engine/Net/Http.h"
 #include "Engine/Platform/Preferences.h"
+#include "Engine/Platform/QuitSignals.h"
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/Screen.h"
 
@@ -173,7 +174,8 @@ void WindowHost::Pace() {
 
 void WindowHost::RunFrame() {
   PumpEvents();
-  if (closeRequested_) Application::Quit();
+  // SIGTERM or SIGINT ends the game as closing the window does.
+  if (closeRequested_ || QuitSignalReceived()) Application::Quit();
   if (background_) {
     SDL_WaitEventTimeout(nullptr, 100);  // nothing runs while in the background
     return;

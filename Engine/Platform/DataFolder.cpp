@@ -1,5 +1,10 @@
 #include "Engine/Platform/DataFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 
@@ -11,6 +16,7 @@ namespace {
 std::filesystem::path s_override;
 std::filesystem::path s_resolved;
 unsigned s_generation = 1;
+int s_lock = -1;  // the lock file's descriptor, held open to keep the lock
 
 std::filesystem::path FromEnvironment(const char* name) {
   const char* value = std::getenv(name);
@@ -36,8 +42,35 @@ const std::filesystem::path& DataFolder::Path() {
   return s_resolved;
 }
 
+DataFolder::LockResult DataFolder::Lock(std::string& error) {
+  if (s_lock >= 0) return LockResult::Taken;
+  const std::filesystem::path file = Path() / kLockFile;
+  int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    error = "cannot open " + file.string() + ": " + std::generic_category().message(errno);
+    return LockResult::Unusable;
+  }
+  int result;
+  do result = ::flock(fd, LOCK_EX | LOCK_NB);
+  while (result != 0 && errno == EINTR);
+  if (result != 0) {
+    const int why = errno;
+    ::close(fd);
+    if (why == EWOULDBLOCK) {
+      error = "another copy of the game is using " + Path().string();
+      return LockResult::InUse;
+    }
+    error = "cannot lock " + file.string() + ": " + std::generic_category().message(why);
+    return LockResult::Unusable;
+  }
+  s_lock = fd;
+  return LockResult::Taken;
+}
+
 void DataFolder::SetPath(std::filesystem::path folder) {
   s_override = std::move(folder);
+  if (s_lock >= 0) ::close(s_lock);  // the lock belongs to the folder left behind
+  s_lock = -1;
   s_resolved.clear();
   ++s_generation;
 }

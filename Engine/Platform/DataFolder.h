@@ -3,6 +3,7 @@
 // Chosen once at start-up (--data-dir), else $XDG_DATA_HOME/flipride, else
 // ~/.local/share/flipride.
 #include <filesystem>
+#include <string>
 
 namespace Engine {
 
@@ -16,6 +17,14 @@ class DataFolder {
   static std::filesystem::path Default();
   // Grows on each SetPath, so holders of open files notice a move.
   static unsigned generation();
+
+  // Takes the folder for this process alone: an advisory lock on its lock
+  // file, held until the process ends or SetPath moves away. Two copies of
+  // the game writing one folder would lose each other's progress.
+  enum class LockResult { Taken, InUse, Unusable };
+  // `error` says why when not Taken.
+  static LockResult Lock(std::string& error);
+  static constexpr const char* kLockFile = ".lock";
 };
 
 }  // namespace Engine

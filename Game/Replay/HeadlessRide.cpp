@@ -52,7 +52,8 @@ RideRun RideAutopilotUntilFinish(const RideRequest& request, uint64_t firstSeed,
   for (int i = 0; i < attempts; ++i) {
     attempt.autopilotSeed = firstSeed + static_cast<uint64_t>(i);
     run = RideHeadless(attempt);
-    if (run.result.outcome == RideOutcome::Finish) break;
+    // A quit signal ends the attempts too, not just the one riding.
+    if (run.result.outcome == RideOutcome::Finish || Engine::Application::quitRequested()) break;
   }
   return run;
 }

@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "Engine/Platform/RegularFile.h"
+
 namespace Game {
 
 namespace {
@@ -16,6 +18,8 @@ namespace {
 constexpr const char* kMagic = "flipride-replay";
 constexpr int kVersion = 1;
 constexpr uint32_t kMaxRun = 0xffffffffu;
+// Shipped replays are a few kilobytes; a day of the busiest thumbs stays well inside this.
+constexpr size_t kMaxFileBytes = 4u << 20;
 constexpr uint64_t kMaxSteps = 50ull * 60 * 60 * 24;  // a day of physics steps: anything longer is not a ride
 
 [[noreturn]] void Fail(int line, const std::string& what) {
@@ -167,12 +171,11 @@ Replay Replay::Parse(const std::string& text) {
 }
 
 Replay Replay::Load(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw std::runtime_error("cannot open the replay " + path.string());
-  std::ostringstream text;
-  text << file.rdbuf();
+  Engine::FileRead file = Engine::ReadRegularFile(path, kMaxFileBytes);
+  if (!file.ok())
+    throw std::runtime_error("cannot open the replay " + path.string() + (file.error.empty() ? "" : ": ") + file.error);
   try {
-    return Parse(text.str());
+    return Parse(std::string(file.bytes.begin(), file.bytes.end()));
   } catch (const std::runtime_error& e) {
     throw std::runtime_error("replay " + path.string() + ": " + e.what());
   }

@@ -3,6 +3,7 @@
 #include <zlib.h>
 
 #include <array>
+#include <map>
 #include <system_error>
 
 #include "Engine/Core/Debug.h"
@@ -218,11 +219,29 @@ bool PDataHelper::LoadDocument(std::string_view fileName, const std::function<vo
   return false;
 }
 
+namespace {
+// Blocks whose last save failed, with why.
+std::map<std::string, std::string, std::less<>>& SaveProblems() {
+  static std::map<std::string, std::string, std::less<>> problems;
+  return problems;
+}
+}  // namespace
+
+std::string PDataHelper::SaveProblem() {
+  return SaveProblems().empty() ? std::string() : SaveProblems().begin()->second;
+}
+
 void PDataHelper::SaveDocument(const Json& document, std::string_view fileName) {
-  Engine::DurableFile::Write(PathOf(fileName), Encode(document), [](std::span<const uint8_t> bytes) {
-    std::string error;
-    return Decode(bytes, error).has_value();
-  });
+  try {
+    Engine::DurableFile::Write(PathOf(fileName), Encode(document), [](std::span<const uint8_t> bytes) {
+      std::string error;
+      return Decode(bytes, error).has_value();
+    });
+  } catch (const std::system_error& e) {
+    SaveProblems()[std::string(fileName)] = e.what();
+    throw;
+  }
+  if (auto it = SaveProblems().find(fileName); it != SaveProblems().end()) SaveProblems().erase(it);
 }
 
 void PDataHelper::Delete(std::string_view fileName) { Engine::DurableFile::Remove(PathOf(fileName)); }

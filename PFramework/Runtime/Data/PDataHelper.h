@@ -62,6 +62,11 @@ class PDataHelper {
     SaveDocument(document, fileName);
   }
 
+  // Why saving failed, while some block's last save failed (the reason of the
+  // first such block); empty while every block saves. A run that ends with a
+  // problem here has lost progress and must say so.
+  static std::string SaveProblem();
+
   // Deletes the file and its backup, if they exist.
   static void Delete(std::string_view fileName);
   // Clears every preference key and deletes every file directly in the root folder.

@@ -1,10 +1,16 @@
 #include "Engine/Platform/DataFolder.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
+
+#include "support/TempDataFolder.h"
 
 namespace {
 
@@ -60,6 +66,39 @@ TEST(DataFolderTest, AnOverrideWinsAndIsCreated) {
   DataFolder::SetPath({});
   EXPECT_EQ(DataFolder::Path(), DataFolder::Default());
   std::filesystem::remove_all(folder.parent_path());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DataFolderLockTest, ASecondHolderIsToldTheFolderIsInUse) {
+  test::TempDataFolder folder;
+  // Another process's lock, as far as flock can tell: a lock on another open of the file.
+  const std::filesystem::path file = folder.root() / DataFolder::kLockFile;
+  const int other = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+
+  std::string error;
+  EXPECT_EQ(DataFolder::Lock(error), DataFolder::LockResult::InUse);
+  EXPECT_NE(error.find("another copy of the game is using"), std::string::npos) << error;
+
+  ::close(other);  // the other copy ends
+  EXPECT_EQ(DataFolder::Lock(error), DataFolder::LockResult::Taken);
+  // Now ours: a further lock by anyone else fails.
+  const int late = ::open(file.c_str(), O_RDWR | O_CLOEXEC);
+  EXPECT_NE(::flock(late, LOCK_EX | LOCK_NB), 0);
+  ::close(late);
+}
+
+TEST(DataFolderLockTest, AFolderThatCannotBeMadeIsUnusable) {
+  test::TempDataFolder folder;
+  std::ofstream(folder.root() / "file") << "in the way";
+  DataFolder::SetPath(folder.root() / "file" / "data");
+  std::string error;
+  EXPECT_EQ(DataFolder::Lock(error), DataFolder::LockResult::Unusable);
+  EXPECT_FALSE(error.empty());
 }
 
 }  // namespace
