@@ -20,6 +20,7 @@
 #include "Game/UI/UIRidingButtons.h"
 #include "Game/UI/UIGetNewSkin.h"
 #include "Game/UI/UIGetRescueSkin.h"
+#include "Game/UI/UIMenuCharacter.h"
 #include "Game/UI/UIShopOverview.h"
 #include "Game/UI/UIShopSkin.h"
 #include "Game/UI/UIShopSkinItem.h"
@@ -53,6 +54,7 @@ void RegisterGameUITypes() {
   TypeRegistry::Register<UISkinPreview>("UISkinPreview");
   TypeRegistry::Register<UIGetNewSkin>("UIGetNewSkin");
   TypeRegistry::Register<UIGetRescueSkin>("UIGetRescueSkin");
+  TypeRegistry::Register<UIMenuCharacter>("UIMenuCharacter");
   TypeRegistry::Register<UIShopTab>("UIShopTab");
   TypeRegistry::Register<UIShopTabItem>("UIShopTabItem");
   TypeRegistry::Register<UIShopOverview>("UIShopOverview");

@@ -1,5 +1,7 @@
 #include "PFramework/Runtime/Popups/PopupBehaviour.h"
 
+#include <algorithm>
+
 #include "Engine/Core/Debug.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Tween/Tweens.h"
@@ -35,9 +37,14 @@ void PopupBehaviour::Update() {
 
 void PopupBehaviour::OnDestroy() {
   set_enabled(false);
-  if (!s_popupStack.empty()) s_popupStack.pop_back();
-  if (!s_popupStack.empty())
-    if (PopupBehaviour* top = s_popupStack.back().get()) top->set_enabled(true);
+  // Its own entry: a popup opened over one that is still closing stays on the stack.
+  auto self = std::find(s_popupStack.rbegin(), s_popupStack.rend(), Engine::Ref<PopupBehaviour>(this));
+  if (self != s_popupStack.rend()) {
+    const bool wasTop = self == s_popupStack.rbegin();
+    s_popupStack.erase(std::next(self).base());
+    if (wasTop && !s_popupStack.empty())
+      if (PopupBehaviour* top = s_popupStack.back().get()) top->set_enabled(true);
+  }
   _sequence.Kill();
 }
 

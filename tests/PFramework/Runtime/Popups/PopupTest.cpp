@@ -107,6 +107,23 @@ TEST_F(PopupTest, TheBackKeyClosesOnlyTheTopPopupAndThenTheOneBelow) {
   EXPECT_EQ(PopupBehaviour::PopupCount(), 0);
 }
 
+TEST_F(PopupTest, APopupOpenedWhileTheOneBelowClosesStaysOnTheStack) {
+  Engine::Ref<PopupBehaviour> lower = Open(PopupJson());
+  host.StepSeconds(0.5f);
+  lower->ForceClose();
+  Engine::Ref<PopupBehaviour> upper = Open(PopupJson());  // a reward popup opened as the offer goes
+  host.StepSeconds(0.6f);
+  EXPECT_FALSE(lower);
+  ASSERT_TRUE(upper);
+  ASSERT_EQ(PopupBehaviour::PopupCount(), 1);
+  EXPECT_EQ(PopupBehaviour::PopupStack().back().get(), upper.get());
+  EXPECT_TRUE(upper->enabled()) << "it hears the back key";
+  PressBack();
+  host.StepSeconds(0.3f);
+  EXPECT_FALSE(upper);
+  EXPECT_EQ(PopupBehaviour::PopupCount(), 0);
+}
+
 TEST_F(PopupTest, APopupThatRefusesToCloseStillYieldsToForceClose) {
   Engine::Ref<PopupBehaviour> popup = Open(PopupJson({{"_allowClose", false}}));
   host.StepSeconds(0.5f);
