@@ -1,5 +1,6 @@
 #include "Game/UI/UIGetRescueSkin.h"
 
+#include "Game/Ads/UIButtonRewardAds.h"
 #include "Game/Data/DataGame.h"
 #include "Game/Data/SkinFactory.h"
 #include "Game/Gameplay/GameHelper.h"
@@ -15,6 +16,9 @@ void UIGetRescueSkin::Fields(Engine::FieldVisitor& v) {
 void UIGetRescueSkin::Awake() {
   _popup = GetComponent<PFramework::Runtime::PopupBehaviour>();
   if (_btnClose) _btnClose->onClick().Add(this, &UIGetRescueSkin::Close_OnClick);
+  if (_btnUnlock)
+    if (auto* unlock = _btnUnlock->GetComponent<UIButtonRewardAds>())
+      unlock->OnReward().Add(this, &UIGetRescueSkin::Unlock_OnReward);
   SetSkin(SkinFactory::GetRescueSkinByLevel(DataGame::LevelIndex()).value_or(_skin));
 }
 

@@ -1,5 +1,6 @@
 #include "Game/UI/UIMenuCharacter.h"
 
+#include "Game/Ads/UIButtonRewardAds.h"
 #include "Game/Data/DataGame.h"
 #include "Game/Data/SkinFactory.h"
 #include "Game/Gameplay/GameHelper.h"
@@ -20,6 +21,9 @@ void UIMenuCharacter::Fields(Engine::FieldVisitor& v) {
 void UIMenuCharacter::Awake() {
   if (_btnNext) _btnNext->onClick().Add(this, &UIMenuCharacter::Next);
   if (_btnPrevious) _btnPrevious->onClick().Add(this, &UIMenuCharacter::Previous);
+  if (_btnTry)
+    if (auto* tryButton = _btnTry->GetComponent<UIButtonRewardAds>())
+      tryButton->OnReward().Add(this, &UIMenuCharacter::Try_OnReward);
   Build();
   UpdateView();
   StaticBus<EventSkinEquip>::Subscribe(this, &UIMenuCharacter::StaticBus_SkinEquip);

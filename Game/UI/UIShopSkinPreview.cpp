@@ -3,6 +3,7 @@
 #include "Engine/Core/Debug.h"
 #include "Engine/Platform/DateTime.h"
 #include "Engine/UI/Button.h"
+#include "Game/Ads/UIButtonRewardAds.h"
 #include "Game/Data/DataGame.h"
 #include "Game/Data/GameFactory.h"
 #include "Game/Data/SkinFactory.h"
@@ -38,11 +39,20 @@ void OnClick(const Engine::Ref<Engine::GameObject>& object, UIShopSkinPreview* p
     button->onClick().Add([preview, handler] { (preview->*handler)(); });
 }
 
+void OnReward(const Engine::Ref<Engine::GameObject>& object, UIShopSkinPreview* preview,
+              void (UIShopSkinPreview::*handler)(bool)) {
+  if (!object) return;
+  if (auto* button = object->GetComponentInChildren<UIButtonRewardAds>(true)) button->OnReward().Add(preview, handler);
+}
+
 }  // namespace
 
 void UIShopSkinPreview::Awake() {
   OnClick(_objUnlockSkinCoin, this, &UIShopSkinPreview::UnlockSkinCoin_OnClick);
   OnClick(_objDailyReward, this, &UIShopSkinPreview::DailyReward_OnClick);
+  OnReward(_objTrySkinAds, this, &UIShopSkinPreview::TrySkinAds_OnReward);
+  OnReward(_objUnlockSkinAds, this, &UIShopSkinPreview::UnlockSkinAds_OnReward);
+  OnReward(_objCoinAds, this, &UIShopSkinPreview::CoinAds_OnReward);
   StaticBus<EventUIShopTab>::Subscribe(this, &UIShopSkinPreview::StaticBus_UIShopTab);
   StaticBus<EventUIShopSkin>::Subscribe(this, &UIShopSkinPreview::StaticBus_UIShopSkin);
 }
