@@ -3,6 +3,11 @@
 #include "Game/Gameplay/GameHelper.h"
 #include "Game/Toast/UINotificationText.h"
 #include "Game/UI/ScreenRegistry.h"
+#include "Game/UI/UIShopTab.h"
+#include "Game/Gameplay/NewSkinPopup.h"
+#include "Game/Data/PrefabFactory.h"
+#include "PFramework/Runtime/Popups/PopupBehaviour.h"
+#include "PFramework/Runtime/Popups/PopupHelper.h"
 
 namespace Game {
 
@@ -12,6 +17,14 @@ void RegisterGameScreens() {
   S::Add("game", GameHelper::kGameScene, "riding the current level");
   S::Add("toast", GameHelper::kMenuScene, "a toast over the home view",
          [] { UINotificationText::Push(Constants::NotificationLevelLocked); });
+  S::Add("shop", GameHelper::kMenuScene, "the skin shop", [] { UIShopTab::OpenShop(); });
+  for (int tab = 0; tab <= 3; ++tab)
+    S::Add("shop:" + std::to_string(tab), GameHelper::kMenuScene, "the skin shop on tab " + std::to_string(tab),
+           [tab] { UIShopTab::OpenShop(tab); });
+  S::Add("newskin", GameHelper::kMenuScene, "the new-skin popup, with the worn skin", [] { NewSkinPopup::Open(); });
+  S::Add("rescueskin", GameHelper::kMenuScene, "the rescue-skin offer", [] {
+    if (const Engine::Template* offer = PrefabFactory::UIPopupGetRescueSkin()) PFramework::Runtime::PopupHelper::Create(*offer);
+  });
 }
 
 }  // namespace Game

@@ -1,6 +1,5 @@
 #include "Game/UI/UIShopSkinPreview.h"
 
-#include "Engine/Core/Debug.h"
 #include "Engine/Platform/DateTime.h"
 #include "Engine/UI/Button.h"
 #include "Game/Ads/UIButtonRewardAds.h"
@@ -9,6 +8,7 @@
 #include "Game/Data/SkinFactory.h"
 #include "Game/Gameplay/Constants.h"
 #include "Game/Gameplay/GameHelper.h"
+#include "Game/Toast/UINotificationText.h"
 #include "Game/UI/UIShopDailyReward.h"
 #include "PFramework/Runtime/Events/StaticBus.h"
 #include "PFramework/Runtime/Text/Format.h"
@@ -138,7 +138,7 @@ void UIShopSkinPreview::UnlockSkinAds_OnReward(bool rewarded) {
 void UIShopSkinPreview::UnlockSkinCoin_OnClick() {
   const int price = CoinPrice();
   if (DataGame::ResourceCoin() < price) {
-    Engine::Debug::Log(std::string(Constants::NotificationNotEnoughCoin));
+    UINotificationText::Push(Constants::NotificationNotEnoughCoin);
     return;
   }
   const int id = SkinFactory::GetRandomAvailableSkinID(SkinType::Coin);

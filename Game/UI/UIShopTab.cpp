@@ -1,6 +1,9 @@
 #include "Game/UI/UIShopTab.h"
 
+#include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/Instantiate.h"
+#include "PFramework/Runtime/Popups/PopupBehaviour.h"
+#include "PFramework/Runtime/Popups/PopupHelper.h"
 #include "Game/UI/UIShopDailyReward.h"
 #include "PFramework/Runtime/Events/StaticBus.h"
 
@@ -13,6 +16,15 @@ void UIShopTab::Fields(Engine::FieldVisitor& v) {
   v("_tabNames", _tabNames);
   v("_objNotification", _objNotification);
   v("_tabIndex", _tabIndex);
+}
+
+UIShopTab* UIShopTab::OpenShop(int tabIndex) {
+  auto* popup = Engine::AssetDatabase::Load<Engine::Template>(kShopPopup);
+  auto* shop = popup ? PFramework::Runtime::PopupHelper::Create(*popup) : nullptr;
+  auto* tabs = shop ? shop->GetComponentInChildren<UIShopTab>(true) : nullptr;
+  // Before the strip's first run, so it starts on this tab rather than the first.
+  if (tabs) tabs->FocusTab(tabIndex);
+  return tabs;
 }
 
 void UIShopTab::Awake() {

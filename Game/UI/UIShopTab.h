@@ -14,6 +14,10 @@ namespace Game {
 
 class UIShopTab : public PFramework::Runtime::MonoCached {
  public:
+  static constexpr const char* kShopPopup = "UIPopupShop";
+  // Opens the shop popup on a tab (a deep link, a menu button); null without a popup root.
+  static UIShopTab* OpenShop(int tabIndex = 0);
+
   // Posts EventUIShopTab unless the tab is already focused.
   void FocusTab(int tabIndex);
   int TabIndex() const { return _tabIndex; }

@@ -1,5 +1,7 @@
 // Every registered screen opens in the real headless engine without an error,
 // in the scene it names.
+#include <cctype>
+
 #include "Engine/Core/SceneManager.h"
 #include "Game/UI/ScreenRegistry.h"
 #include "MenuFixture.h"
@@ -40,7 +42,12 @@ std::vector<std::string> RegisteredNames() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Registered, Screens, ::testing::ValuesIn(RegisteredNames()),
-                         [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
+                         [](const ::testing::TestParamInfo<std::string>& param) {
+                           std::string name = param.param;  // "shop:2" names test shop_2
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace menu

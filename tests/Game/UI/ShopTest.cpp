@@ -8,6 +8,7 @@
 #include "Game/Data/GameFactory.h"
 #include "Game/Data/SkinFactory.h"
 #include "Game/Gameplay/GameHelper.h"
+#include "Game/UI/ScreenRegistry.h"
 #include "Game/UI/UIShopOverview.h"
 #include "Game/UI/UIShopSkin.h"
 #include "Game/UI/UIShopSkinPreview.h"
@@ -278,5 +279,30 @@ TEST_P(ShopScreens, EveryTabAndPopupDraws) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ShopScreens, ::testing::Values(ScreenSize{1280, 720}, ScreenSize{800, 600}),
                          [](const auto& param) { return std::to_string(param.param.width) + "x" + std::to_string(param.param.height); });
+
+}  // namespace
+
+namespace {
+
+class ShopLinks : public shop::ShopFixture {};
+
+TEST_F(ShopLinks, EachTabHasADeepLink) {
+  Game::RegisterGameScreens();
+  for (int tab : {3, 0, 2}) {
+    SCOPED_TRACE(tab);
+    const Game::ScreenRegistry::Screen* screen = Game::ScreenRegistry::Find("shop:" + std::to_string(tab));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->scene, Game::GameHelper::kMenuScene);
+    screen->open();
+    host->StepSeconds(0.6f);
+    ASSERT_EQ(PopupBehaviour::PopupCount(), 1);
+    auto* tabs = PopupBehaviour::PopupStack().back()->GetComponentInChildren<Game::UIShopTab>(true);
+    EXPECT_EQ(tabs->TabIndex(), tab) << "the strip starts on the linked tab";
+    EXPECT_EQ(PopupBehaviour::PopupStack().back()->GetComponentInChildren<Game::UIShopSkin>(true)->gameObject()->activeSelf(),
+              tab >= 1);
+    PopupBehaviour::PopupStack().back()->ForceClose();
+    host->StepSeconds(0.5f);
+  }
+}
 
 }  // namespace
