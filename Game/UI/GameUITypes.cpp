@@ -7,6 +7,7 @@
 #include "Game/UI/UIButtonNextLevel.h"
 #include "Game/UI/UIButtonPause.h"
 #include "Game/UI/UIButtonReplay.h"
+#include "Game/UI/UIButtonSkipLevelAds.h"
 #include "Game/UI/UIButtonResume.h"
 #include "Game/UI/UIFlip.h"
 #include "Game/UI/UIGame.h"
@@ -14,9 +15,11 @@
 #include "Game/UI/UIGameReviveCountdown.h"
 #include "Game/UI/UIGameReviveReplayButton.h"
 #include "Game/UI/UIGameplay.h"
+#include "Game/UI/UIGetCoinx2.h"
 #include "Game/UI/UILevelTime.h"
 #include "Game/UI/UIPause.h"
 #include "Game/UI/UIResult.h"
+#include "Game/UI/UIResultReward.h"
 #include "Game/UI/UIRidingButtons.h"
 #include "Game/UI/UIGetNewSkin.h"
 #include "Game/UI/UIGetRescueSkin.h"
@@ -70,6 +73,9 @@ void RegisterGameUITypes() {
   TypeRegistry::Register<UIButtonNextLevel>("UIButtonNextLevel");
   TypeRegistry::Register<UIButtonChangeCheckpoint>("UIButtonChangeCheckpoint");
   TypeRegistry::Register<UINotificationText>("UINotificationText");
+  TypeRegistry::Register<UIButtonSkipLevelAds>("UIButtonSkipLevelAds");
+  TypeRegistry::Register<UIResultReward>("UIResultReward");
+  TypeRegistry::Register<UIGetCoinx2>("UIGetCoinx2");
 }
 
 }  // namespace Game

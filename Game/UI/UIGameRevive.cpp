@@ -3,6 +3,7 @@
 #include "Engine/Core/FieldVisitor.h"
 #include "Engine/UI/Button.h"
 #include "Game/Ads/AdsHelper.h"
+#include "Game/Ads/UIButtonRewardAds.h"
 #include "Game/Data/DataGame.h"
 #include "Game/Gameplay/GameHelper.h"
 #include "Game/UI/UIGameReviveCountdown.h"
@@ -31,6 +32,7 @@ void UIGameRevive::Fields(Engine::FieldVisitor& v) {
   v("_objRevive", _objRevive);
   v("_objReplay", _objReplay);
   v("_objMenu", _objMenu);
+  v("_evadeBanner", _evadeBanner);
   v("_txtMessage", _txtMessage);
 }
 
@@ -52,7 +54,10 @@ void UIGameRevive::Awake() {
   Connect(true);
 }
 
-void UIGameRevive::OnDestroy() { Connect(false); }
+void UIGameRevive::OnDestroy() {
+  Connect(false);
+  AdsHelper::HideBanner();
+}
 
 void UIGameRevive::Connect(bool add) {
   auto wire = [add, this](const Engine::Ref<Engine::GameObject>& object, void (UIGameRevive::*handler)()) {
@@ -66,6 +71,23 @@ void UIGameRevive::Connect(bool add) {
   wire(_objRevive, &UIGameRevive::BtnRevive_OnClick);
   wire(_objReplay, &UIGameRevive::BtnReplay_OnClick);
   wire(_objMenu, &UIGameRevive::BtnMenu_OnClick);
+  // The advert buttons answer their own clicks; the countdown stops first
+  // (this panel wakes before its buttons, so it hears the click first).
+  wire(_objReviveAds, &UIGameRevive::PauseCountdown);
+  wire(_objSkipLevel, &UIGameRevive::PauseCountdown);
+  if (UIButtonRewardAds* ads = _objReviveAds ? _objReviveAds->GetComponent<UIButtonRewardAds>() : nullptr) {
+    if (add)
+      ads->OnReward().Add(this, &UIGameRevive::BtnReviveAds_OnReward);
+    else
+      ads->OnReward().Remove(this, &UIGameRevive::BtnReviveAds_OnReward);
+  }
+  // A skip that earned nothing leaves the player on the panel, with its countdown.
+  if (UIButtonRewardAds* skip = _objSkipLevel ? _objSkipLevel->GetComponent<UIButtonRewardAds>() : nullptr) {
+    if (add)
+      skip->OnReward().Add(this, &UIGameRevive::BtnSkipLevel_OnReward);
+    else
+      skip->OnReward().Remove(this, &UIGameRevive::BtnSkipLevel_OnReward);
+  }
   if (UIGameReviveCountdown* countdown = _reviveCountdown.get()) {
     if (add)
       countdown->OnTimeOut().Add(this, &UIGameRevive::Countdown_OnTimeOut);
@@ -97,6 +119,16 @@ void UIGameRevive::BtnReviveAds_OnReward(bool rewarded) {
     GameHelper::ContinueGame();
   else if (_reviveCountdown)
     _reviveCountdown->Unpause();
+}
+
+void UIGameRevive::BtnSkipLevel_OnReward(bool rewarded) {
+  if (!rewarded && _reviveCountdown) _reviveCountdown->Unpause();
+}
+
+void UIGameRevive::Start() {
+  // The banner sits at the top while the panel shows, and the panel keeps clear of it.
+  if (AdsHelper::IsBannerOKToShow() && _evadeBanner) _evadeBanner->UpdateRectTransfrom();
+  AdsHelper::ShowBanner(AdsViewPosition::TopCenter);
 }
 
 void UIGameRevive::BtnReplay_OnClick() {

@@ -6,6 +6,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/UI/Text.h"
+#include "Game/Ads/UIEvadeBanner.h"
 #include "PFramework/Runtime/Singletons/MonoCached.h"
 
 namespace Game {
@@ -23,10 +24,12 @@ class UIGameRevive : public PFramework::Runtime::MonoCached {
 
   void Fields(Engine::FieldVisitor& v) override;
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
   void BtnRevive_OnClick();
   void BtnReviveAds_OnReward(bool rewarded);
+  void BtnSkipLevel_OnReward(bool rewarded);
   void BtnReplay_OnClick();
   void BtnMenu_OnClick();
   void Countdown_OnTimeOut();
@@ -38,6 +41,7 @@ class UIGameRevive : public PFramework::Runtime::MonoCached {
   void PauseCountdown();
 
   Engine::Ref<Engine::GameObject> _objReviveAds, _objSkipLevel, _objRevive, _objReplay, _objMenu;
+  Engine::Ref<UIEvadeBanner> _evadeBanner;
   Engine::Ref<Engine::UI::Text> _txtMessage;
   Engine::Ref<UIGameReviveCountdown> _reviveCountdown;
 };

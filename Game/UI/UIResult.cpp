@@ -35,8 +35,6 @@ void UIResult::Awake() {
   }
   GameResult::Available = false;
   if (_objNewBestTime) _objNewBestTime->SetActive(GameResult::IsBestTime);
-  for (const auto& star : _stars)
-    if (star) star->Play(_animStarOff);
 
   const std::optional<Level::StarTimes> times = Level::StarTimesOf(DataGame::LevelIndex(), DataGame::LevelChallenge());
   const Level::StarTimes limits = times.value_or(Level::StarTimes{});
@@ -54,6 +52,9 @@ void UIResult::Awake() {
 }
 
 void UIResult::Start() {
+  // Here rather than when created: the stars' animators wake after this view.
+  for (const auto& star : _stars)
+    if (star) star->Play(_animStarOff);
   if (GameResult::StarCount <= 0) return;
   _sequence = Engine::Tweens::NewSequence();
   _sequence.AppendInterval(_delayStart);

@@ -3,6 +3,8 @@
 // the catalogues loaded and the run's saved fields reset.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Core/GameObject.h"
@@ -11,8 +13,34 @@
 #include "Game/Data/DataGame.h"
 #include "Game/Gameplay/GameResult.h"
 #include "Game/Types/GameTypes.h"
+#include "VantorSdk/Ads/IAdsManager.h"
 
 namespace hud {
+
+// An advert back-end whose rewarded adverts are always ready and end when the test says.
+class HeldAdverts final : public Vantor::IAdsManager {
+ public:
+  void ShowAppOpen(std::function<void()> onClosed) override { onClosed(); }
+  void ShowInterstitial(std::function<void()> onClosed) override { onClosed(); }
+  void ShowRewarded(std::function<void(bool)> onRewarded) override { pending = std::move(onRewarded); }
+  void ShowBanner(Vantor::AdsViewPosition) override {}
+  void SetBannerPosition(Vantor::AdsViewPosition) override {}
+  void HideBanner() override {}
+  void ShowMREC(Vantor::AdsViewPosition) override {}
+  void HideMREC() override {}
+  bool IsRewardedReady() override { return true; }
+  bool IsInterstitialReady() override { return false; }
+  bool IsBannerReady() override { return false; }
+  Engine::Vector2 GetBannerSize() override { return {}; }
+
+  void End(bool rewarded) {
+    auto answer = std::move(pending);
+    pending = nullptr;
+    if (answer) answer(rewarded);
+  }
+  std::function<void(bool)> pending;
+};
+
 
 class HudFixture : public ::testing::Test {
  protected:

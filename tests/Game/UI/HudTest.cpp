@@ -144,9 +144,9 @@ TEST_F(Revive, TheOfferGrowsWithEachCrashAndALateLevelAlwaysNeedsAnAdvert) {
   DataGame::SetLevelReviveCount(2);
   MakeHud();
   StaticBus<EventGameEnd>::Post(EventGameEnd(false));
-  EXPECT_TRUE(Object("Revive/Card/Actions/ReviveAds")->activeSelf());
-  EXPECT_FALSE(Object("Revive/Card/Actions/ReviveFree")->activeSelf());
-  EXPECT_TRUE(Object("Revive/Card/Actions/SkipLevel")->activeSelf());
+  EXPECT_TRUE(Object("Revive/Safe/Card/Actions/ReviveAds")->activeSelf());
+  EXPECT_FALSE(Object("Revive/Safe/Card/Actions/ReviveFree")->activeSelf());
+  EXPECT_TRUE(Object("Revive/Safe/Card/Actions/SkipLevel")->activeSelf());
   EXPECT_EQ(DataGame::LevelReviveCount(), 3);
 }
 

@@ -1,6 +1,7 @@
 // The result view after a won run: the stars light one after another, each
 // star's time limit, the new-best badge, the coins counting up, which
 // continue area shows, and what the next-level button plays.
+#include <memory>
 #include <string>
 
 #include "Engine/Core/SceneManager.h"
@@ -9,6 +10,7 @@
 #include "Game/Gameplay/GameHelper.h"
 #include "Game/Gameplay/Level.h"
 #include "HudFixture.h"
+#include "VantorSdk/Ads/VantorAdsSdk.h"
 
 namespace hud {
 namespace {
@@ -96,6 +98,31 @@ TEST_F(ResultView, TheExtraCoinsOfferComesFromItsLevelOn) {
     EXPECT_EQ(Object("Card/Buttons/Next")->activeSelf(), !unlocked);
     Engine::Object::DestroyImmediate(hud_);
   }
+  level3 = saved;
+}
+
+TEST_F(ResultView, TheExtraCoinsPayTwiceTheLevelsCoinsOnTopOnce) {
+  DataLevel& level3 = DataGame::GetLevelData(2, false);
+  const DataLevel saved = level3;
+  level3.Unlock();
+  DataGame::SetResourceCoin(1000);  // the level end has paid its 100 already
+  Make();
+  EXPECT_EQ(Said("Card/Buttons/NextAds/Reward/Caption/Text"), "+200");
+  auto owned = std::make_unique<HeldAdverts>();
+  HeldAdverts* adverts = owned.get();
+  Vantor::VantorAdsSdk::SetAdsManager(std::move(owned));
+  Find<Engine::UI::Button>("Card/Buttons/NextAds/Reward")->onClick().Invoke();
+  adverts->End(true);
+  Vantor::VantorAdsSdk::SetAdsManager(nullptr);
+  EXPECT_EQ(DataGame::ResourceCoin(), 1200);
+  EXPECT_FALSE(Object("Card/Buttons/NextAds/Reward")->activeSelf()) << "taken once";
+
+  Engine::Object::DestroyImmediate(hud_);
+  GameResult::StarCount = 0;
+  GameResult::CoinReward = 0;
+  GameResult::Available = true;
+  Make();
+  EXPECT_FALSE(Object("Card/Buttons/NextAds/Reward")->activeSelf()) << "nothing to double";
   level3 = saved;
 }
 

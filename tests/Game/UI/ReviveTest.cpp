@@ -1,5 +1,7 @@
 // The revive panel after a crash: what it offers for each loss, what it says
 // will happen, its countdown, and where each button leads.
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "Engine/Core/SceneManager.h"
@@ -12,6 +14,7 @@
 #include "Game/UI/UIGameReviveCountdown.h"
 #include "HudFixture.h"
 #include "PFramework/Runtime/Events/StaticBus.h"
+#include "VantorSdk/Ads/VantorAdsSdk.h"
 
 namespace hud {
 namespace {
@@ -19,7 +22,7 @@ namespace {
 using namespace Game;
 using PFramework::Runtime::StaticBus;
 
-constexpr const char* kPanel = "Revive";
+constexpr const char* kPanel = "Revive/Safe";
 
 struct RevivePanel : HudFixture {
   RevivePanel() { DataGame::SetTutorialDone(true); }
@@ -42,7 +45,7 @@ struct RevivePanel : HudFixture {
   void Click(const std::string& path) {
     Find<Engine::UI::Button>((std::string(kPanel) + "/Card/" + path).c_str())->onClick().Invoke();
   }
-  UIGameReviveCountdown* Countdown() { return Find<UIGameReviveCountdown>(kPanel); }
+  UIGameReviveCountdown* Countdown() { return Find<UIGameReviveCountdown>("Revive"); }
   int SceneAfterLoad() {
     host_.StepSeconds(1.5f);
     return Engine::SceneManager::GetActiveScene()->buildIndex();
@@ -102,7 +105,7 @@ TEST_F(RevivePanel, TheCountdownShowsWholeSecondsOnRealTimeAndRunsOutToTheMenu) 
   Engine::Time::set_timeScale(0.0f);  // the crash left the game paused
   Crash();
   auto seconds = [&] { return Said("Countdown/Seconds"); };
-  auto fill = [&] { return Find<Engine::UI::Image>("Revive/Card/Countdown/Fill")->fillAmount(); };
+  auto fill = [&] { return Find<Engine::UI::Image>("Revive/Safe/Card/Countdown/Fill")->fillAmount(); };
   EXPECT_EQ(seconds(), "8");
   host_.StepSeconds(0.4f);  // shown for half a second
   EXPECT_EQ(seconds(), "8") << "7.5 s left rounds up";
@@ -153,6 +156,64 @@ TEST_F(RevivePanel, ReviveKeepsTheCheckpointAndReplayStartsAfresh) {
     EXPECT_EQ(DataGame::LevelCheckpointIndex(), c.checkpoint);
     EXPECT_EQ(DataGame::LevelReviveCount(), c.revives);
   }
+}
+
+}  // namespace
+}  // namespace hud
+
+namespace hud {
+namespace {
+
+struct RevivePanelAdverts : RevivePanel {
+  RevivePanelAdverts() {
+    auto owned = std::make_unique<HeldAdverts>();
+    adverts = owned.get();
+    Vantor::VantorAdsSdk::SetAdsManager(std::move(owned));
+  }
+  ~RevivePanelAdverts() override { Vantor::VantorAdsSdk::SetAdsManager(nullptr); }
+  HeldAdverts* adverts = nullptr;
+};
+
+TEST_F(RevivePanelAdverts, AFailedAdvertResumesTheCountdownWhereItStoppedAndAWatchedOneRevives) {
+  DataGame::SetLevelReviveCount(2);
+  DataGame::SetLevelCheckpointIndex(1);
+  Crash();
+  host_.StepSeconds(2.0f);
+  Click("Actions/ReviveAds");
+  ASSERT_TRUE(adverts->pending) << "the advert plays";
+  const float left = Countdown()->Remaining();
+  host_.StepSeconds(5.0f);
+  EXPECT_EQ(Countdown()->Remaining(), left) << "the countdown waits for the advert";
+  adverts->End(false);
+  host_.StepSeconds(1.0f);
+  EXPECT_NEAR(Countdown()->Remaining(), left - 1.0f, 0.05f) << "and goes on from where it stood";
+
+  Click("Actions/SkipLevel");
+  adverts->End(false);
+  host_.StepSeconds(1.0f);
+  EXPECT_NEAR(Countdown()->Remaining(), left - 2.0f, 0.05f) << "a skip that earned nothing leaves the panel counting";
+
+  Click("Actions/ReviveAds");
+  adverts->End(true);
+  EXPECT_EQ(SceneAfterLoad(), GameHelper::kGameScene);
+  EXPECT_EQ(DataGame::LevelCheckpointIndex(), 1) << "revived at the checkpoint";
+  EXPECT_EQ(DataGame::LevelReviveCount(), 3);
+}
+
+TEST_F(RevivePanelAdverts, AWatchedSkipUnlocksAndPlaysTheNextLevel) {
+  DataLevel& next = DataGame::GetLevelData(4, false);
+  const DataLevel saved = next;
+  next = DataLevel();
+  DataGame::SetLevelIndex(3);
+  DataGame::SetLevelReviveCount(2);
+  Crash();
+  Click("Actions/SkipLevel");
+  adverts->End(true);
+  EXPECT_TRUE(next.IsUnlocked());
+  EXPECT_EQ(SceneAfterLoad(), GameHelper::kGameScene);
+  EXPECT_EQ(DataGame::LevelIndex(), 4);
+  EXPECT_EQ(DataGame::LevelReviveCount(), 0);
+  next = saved;
 }
 
 }  // namespace
