@@ -1,11 +1,14 @@
 #include "Game/UI/UIGameRevive.h"
 
+#include <algorithm>
+
 #include "Engine/Core/FieldVisitor.h"
 #include "Engine/UI/Button.h"
 #include "Game/Ads/AdsHelper.h"
 #include "Game/Ads/UIButtonRewardAds.h"
 #include "Game/Data/DataGame.h"
 #include "Game/Gameplay/GameHelper.h"
+#include "Game/Moto/MotoCollision.h"
 #include "Game/UI/UIGameReviveCountdown.h"
 #include "Game/UI/UIGameReviveReplayButton.h"
 #include "PFramework/Runtime/Text/Format.h"
@@ -25,6 +28,11 @@ Engine::UI::Button* ButtonOf(const Engine::Ref<Engine::GameObject>& object) {
 }
 
 }  // namespace
+
+void UIGameRevive::OpenForLoss(int loss) {
+  DataGame::SetLevelReviveCount(std::max(0, loss - 1));
+  if (auto* rider = Engine::GameObject::FindObjectOfType<MotoCollision>()) rider->Crash();
+}
 
 void UIGameRevive::Fields(Engine::FieldVisitor& v) {
   v("_objReviveAds", _objReviveAds);

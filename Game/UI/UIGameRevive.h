@@ -18,6 +18,10 @@ class UIGameRevive : public PFramework::Runtime::MonoCached {
   static constexpr const char* s_formatCheckpoint = "Ride on from checkpoint {0}";
   static constexpr const char* s_textFromStart = "Ride on from the start";
 
+  // A deep link's panel for the `loss`-th loss in this level (1 free, 2
+  // advert or replay, 3 and on the skip too): the rider crashes now.
+  static void OpenForLoss(int loss);
+
   // `ads`: the revive needs a rewarded advert (and replay is offered);
   // `skip`: skipping the level for an advert is offered too.
   void Construct(bool ads, bool skip);

@@ -1,9 +1,13 @@
 #include "Game/UI/UIResult.h"
 
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Assets/Instantiate.h"
 #include "Engine/Core/FieldVisitor.h"
 #include "Engine/Tween/Tweens.h"
 #include "Game/Data/AudioFactory.h"
 #include "Game/Data/DataGame.h"
+#include "Game/Data/GameFactory.h"
+#include "Game/Gameplay/GameEndHandler.h"
 #include "Game/Gameplay/GameResult.h"
 #include "Game/Gameplay/Level.h"
 #include "PFramework/Runtime/Audio/AudioManager.h"
@@ -11,6 +15,19 @@
 #include "VantorSdk/RemoteConfig/RemoteConfig.h"
 
 namespace Game {
+
+void UIResult::OpenSample() {
+  const std::optional<Level::StarTimes> times = Level::StarTimesOf(DataGame::LevelIndex(), DataGame::LevelChallenge());
+  const Level::StarTimes limits = times.value_or(Level::StarTimes{40, 30, 20});
+  GameResult::FinishTime = 0.5f * static_cast<float>(limits.get2Star + limits.get3Star) + 0.37f;
+  GameResult::StarCount = GameEndHandler::StarsFor(GameResult::FinishTime, limits.get1Star, limits.get2Star,
+                                                   limits.get3Star);
+  GameResult::CoinReward = GameResult::StarCount * GameFactory::LevelStarReward();
+  GameResult::IsBestTime = true;
+  GameResult::AdShowed = false;
+  GameResult::Available = true;
+  if (const auto* view = Engine::AssetDatabase::Load<Engine::Template>("UIResult")) Engine::Instantiate(*view);
+}
 
 void UIResult::Fields(Engine::FieldVisitor& v) {
   v("_objNewBestTime", _objNewBestTime);

@@ -19,6 +19,10 @@ class UIResult : public PFramework::Runtime::MonoCached {
  public:
   static constexpr const char* s_formatStarTime = "{0}s";
 
+  // A deep link's view of a plausible win of the current level: two stars,
+  // a new best, the coins paid.
+  static void OpenSample();
+
   void Fields(Engine::FieldVisitor& v) override;
   void Awake() override;
   void Start() override;
