@@ -41,7 +41,7 @@ class Application {
  private:
   static inline int s_targetFrameRate = -1;
   static inline std::string s_identifier = "com.flipride.game";
-  static inline std::string s_version = "0.1.0";
+  static inline std::string s_version = "1.1";  // 1.N: the form the event log numbers builds by
   static inline std::string s_productName = "flipride";
   static inline bool s_focused = true;
   static inline bool s_paused = false;

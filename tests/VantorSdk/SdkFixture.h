@@ -49,7 +49,7 @@ class SdkFixture : public ::testing::Test {
     Engine::Http::SetCaBundle({});
     Vantor::VantorConfig::Reset();
     Vantor::VantorLog::requestTimeoutMs = 10000;
-    Engine::Application::Configure("com.flipride.game", "0.1.0", "flipride", true);
+    Engine::Application::Configure("com.flipride.game", "1.1", "flipride", true);
   }
 
   // Starts the engine and the SDK with `config` as the shipped settings.
