@@ -52,6 +52,8 @@ TEST_F(MenuCharacter, ListsTheWornSkinFirstThenEveryOtherInOrder) {
   carousel->Previous();
   EXPECT_EQ(carousel->Index(), SkinCount() - 1);
   EXPECT_TRUE(TryShown(carousel)) << "a locked skin can be tried";
+  host->StepSeconds(0.5f);
+  Shot("carousel");
   carousel->Next();
   carousel->Next();
   EXPECT_EQ(carousel->Index(), 1);
