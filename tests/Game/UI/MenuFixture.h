@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
@@ -35,6 +36,7 @@ class ErrorLog {
 class MenuFixture : public ::testing::Test {
  protected:
   MenuFixture() {
+    Engine::Application::Configure("com.flipride.game", "1.1", "flipride", true);  // as the game starts
     Game::RegisterGameTypes();
     Game::GameResult::Available = false;
     Engine::Time::set_timeScale(1.0f);
