@@ -35,17 +35,20 @@ float Between(uint64_t& state, float lo, float hi) {
 
 constexpr float kRideHeight = 0.9f;  // body origin above the ground when standing on both wheels
 constexpr float kLookAhead = 0.35f;  // seconds of spin to anticipate
+constexpr float kKerbLift = 30.0f;   // degrees nose-up to reach before the front wheel meets a kerb
 
 }  // namespace
 
 Autopilot::Temper Autopilot::TemperFor(uint64_t seed) {
-  if (seed <= 1) return {10.5f, 4.0f, 12.0f, 0.0f};
+  if (seed <= 1) return {10.5f, 4.0f, 12.0f, 0.0f, 0.0f};
   uint64_t state = seed;
   Temper t{};
   t.topSpeed = Between(state, 7.0f, 12.0f);
   t.airGain = Between(state, 2.5f, 6.0f);
   t.groundBand = Between(state, 6.0f, 20.0f);
   t.startDelay = Between(state, 0.0f, 2.5f);
+  // Every other temper flips when the air allows, some more boldly than others.
+  t.flipAir = seed % 2 == 0 ? Between(state, 1.0f, 1.4f) : 0.0f;
   return t;
 }
 
@@ -70,7 +73,7 @@ void Autopilot::Begin(RideControls& controls) {
   controls.Hold({});
 }
 
-std::optional<float> Autopilot::LandingSlope() {
+std::optional<Autopilot::Landing> Autopilot::PredictLanding() {
   const Engine::Rigidbody2D* body = body_.get();
   Engine::Vector2 p = body->position(), v = body->velocity();
   const float g = Engine::Physics2D::gravity().y;
@@ -79,9 +82,33 @@ std::optional<float> Autopilot::LandingSlope() {
     p += v * kDt;
     v.y += g * kDt;
     const auto ground = probe_->HeightAt(p.x, p.y + 2.0f);
-    if (ground && p.y - kRideHeight <= *ground) return probe_->SlopeAt(p.x, p.y + 2.0f);
+    if (ground && p.y - kRideHeight <= *ground) return Landing{probe_->SlopeAt(p.x, p.y + 2.0f), t + kDt};
   }
   return std::nullopt;
+}
+
+bool Autopilot::Flipping(const std::optional<Landing>& landing) {
+  if (temper_.flipAir <= 0.0f || !landing) return false;
+  constexpr float kFullTurn = 345.0f;  // where the spin, left to the levelling off, ends a full turn
+  constexpr float kStopAhead = 0.3f;   // seconds of the present spin still to come once the lean is let go
+  if (flightTurn_ > 300.0f || flightTurn_ < -30.0f) return false;
+  const float coming = flightTurn_ + std::max(body_->angularVelocity(), 0.0f) * kStopAhead;
+  if (coming >= kFullTurn) return false;
+  // Start only with air to spare; once under way, carry on.
+  return flightTurn_ > 30.0f || landing->time > temper_.flipAir;
+}
+
+bool Autopilot::KerbAhead() {
+  if (!front_ || !front_->IsGrounded()) return false;
+  const Engine::Vector3 wheel = front_->transform()->position();
+  const auto under = probe_->HeightAt(wheel.x, wheel.y + 0.5f);
+  if (!under) return false;
+  constexpr float kFrom = 0.3f, kTo = 1.6f, kStride = 0.1f, kRise = 0.35f;
+  for (float dx = kFrom; dx <= kTo; dx += kStride) {
+    const auto ground = probe_->HeightAt(wheel.x + dx, wheel.y + 3.0f);
+    if (ground && *ground > *under + kRise && *ground < *under + 1.6f) return true;
+  }
+  return false;
 }
 
 bool Autopilot::GapAhead(float x, float y, float groundHere) {
@@ -112,10 +139,13 @@ ControlSnapshot Autopilot::Decide() {
   if (onWheels || nearGround) {
     const float slope = probe_->SlopeAt(p.x, p.y + 1.0f);
     const float off = Wrap(angle + spin * kLookAhead - slope);
-    if (off > temper_.groundBand) press.right = true;          // nose too high: lean forward
-    else if (off < -temper_.groundBand) press.left = true;     // nose too low: lean back
+    if (KerbAhead() && off < kKerbLift) press.left = true;        // a wall ahead: lift the front over it
+    else if (off > temper_.groundBand) press.right = true;         // nose too high: lean forward
+    else if (off < -temper_.groundBand) press.left = true;         // nose too low: lean back
+  } else if (const auto landing = PredictLanding(); Flipping(landing)) {
+    press.left = true;
   } else {
-    const float target = LandingSlope().value_or(0.0f);
+    const float target = landing ? landing->slope : 0.0f;
     const float wantSpin = std::clamp(Wrap(target - angle) * temper_.airGain, -400.0f, 400.0f);
     if (spin < wantSpin - 40.0f) press.left = true;
     else if (spin > wantSpin + 40.0f) press.right = true;
@@ -125,6 +155,10 @@ ControlSnapshot Autopilot::Decide() {
 
 void Autopilot::Frame(RideControls& controls) {
   if (!body_ || !probe_) return;
+  const float angle = body_->rotation();
+  const bool airborne = !(front_ && front_->IsGrounded()) && !(rear_ && rear_->IsGrounded());
+  flightTurn_ = airborne ? flightTurn_ + Wrap(angle - lastAngle_) : 0.0f;
+  lastAngle_ = angle;
   if (Engine::Time::time() - beganAt_ < temper_.startDelay) return;
   controls.Hold(Decide());
 }

@@ -32,16 +32,27 @@ class Autopilot final : public RideDriver {
     float airGain;     // degrees per second of spin wanted per degree off the landing slope
     float groundBand;  // degrees off the slope tolerated on the ground
     float startDelay;  // seconds to wait before setting off: moving hazards meet the bike at another moment
+    float flipAir;     // seconds of flight ahead it takes to start a back flip (a flip takes 0.5 s off); 0: never
+  };
+  struct Landing {
+    float slope;  // degrees
+    float time;   // seconds from now
   };
   static Temper TemperFor(uint64_t seed);
   ControlSnapshot Decide();
   // A pit, a drop or a trap within reach ahead: the bike needs all its speed to clear it.
   bool GapAhead(float x, float y, float groundHere);
-  // The slope where the bike's flight path meets the ground, if it does within a few seconds.
-  std::optional<float> LandingSlope();
+  // A kerb or step up just ahead of the front wheel, too high to roll over.
+  bool KerbAhead();
+  // Where the bike's flight path meets the ground, if it does within a few seconds.
+  std::optional<Landing> PredictLanding();
+  // In the air: spin back for a flip while there is time to come round and level off.
+  bool Flipping(const std::optional<Landing>& landing);
 
   Temper temper_;
   float beganAt_ = 0.0f;
+  float lastAngle_ = 0.0f;
+  float flightTurn_ = 0.0f;  // degrees turned since the wheels left the ground, positive backwards
   Engine::Ref<Engine::Rigidbody2D> body_;
   Engine::Ref<MotoWheel> front_, rear_;
   std::optional<GroundProbe> probe_;

@@ -202,6 +202,10 @@ class Level:
         for kind, x, y, p in self.markers:
             if kind == "checkpoint":
                 cp += 1
+                # The marker the level's checkpoint art is readied by, a little before it.
+                ahead = self.ground_at(x - 8)
+                children.append({"name": "PreloadCheckpoint%d" % cp, "position": [round(x - 8, 3), round(
+                    ahead if ahead is not None else y, 3), 0], "components": [{"type": "TriggerPreloadCheckPoint"}]})
                 children.append(_checkpoint(cp, x, y))
                 taken.append((x, 2.0))
             elif kind == "place":

@@ -1,6 +1,7 @@
 // Every level of the game catalogue, normal and challenge: its shipped replay
-// still finishes it and ends in the recorded state (so a change to the
-// physics, the bike or the level shows up at once), and the autopilot still
+// (the level's skilled ride) still finishes it with three stars and ends in
+// the recorded state (so a change to the physics, the bike or the level shows
+// up at once), and the autopilot still
 // reaches the finish from each of its checkpoints, where a revive puts the
 // player.
 #include <gtest/gtest.h>
@@ -22,7 +23,8 @@
 
 namespace {
 
-constexpr const char* kRecordHint = "record it with scripts/record-replays (docs/replays.md)";
+constexpr const char* kRecordHint =
+    "record its skilled ride with tools/levels/record_skilled.py, which also sets its star times (docs/levels.md)";
 constexpr int kAutopilotSeeds = 6;  // seeds of the bot's temper tried per checkpoint
 
 struct ShippedLevel {
@@ -92,6 +94,8 @@ TEST_P(ShippedLevels, ItsReplayStillFinishesInTheRecordedState) {
       << level.name << "'s replay no longer ends in the recorded state (the physics, the bike or the level rides "
       << "differently); if that is on purpose, " << kRecordHint;
   EXPECT_EQ(run.result.steps, replay.StepCount());
+  EXPECT_EQ(run.result.stars, 3) << level.name << "'s replay is its skilled ride, whose time sets the star times, so it "
+                                 << "earns three stars: " << run.result.ToJson() << "; " << kRecordHint;
 }
 
 TEST_P(ShippedLevels, TheAutopilotFinishesFromEachCheckpoint) {
