@@ -52,4 +52,30 @@ bool Image::WritePng(const std::filesystem::path& file, std::string& error) cons
   return true;
 }
 
+Image Image::Halved() const {
+  Image half((width_ + 1) / 2, (height_ + 1) / 2);
+  for (int y = 0; y < half.height_; ++y)
+    for (int x = 0; x < half.width_; ++x) {
+      uint32_t r = 0, g = 0, b = 0, a = 0, n = 0;
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) {
+          const int sx = std::min(2 * x + dx, width_ - 1), sy = std::min(2 * y + dy, height_ - 1);
+          const Rgba8& p = at(sx, sy);
+          r += p.r * p.a;
+          g += p.g * p.a;
+          b += p.b * p.a;
+          a += p.a;
+          ++n;
+        }
+      Rgba8& out = half.at(x, y);
+      out.a = static_cast<uint8_t>((a + n / 2) / n);
+      if (a > 0) {
+        out.r = static_cast<uint8_t>((r + a / 2) / a);
+        out.g = static_cast<uint8_t>((g + a / 2) / a);
+        out.b = static_cast<uint8_t>((b + a / 2) / a);
+      }
+    }
+  return half;
+}
+
 }  // namespace Engine

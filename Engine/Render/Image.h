@@ -34,6 +34,10 @@ class Image {
   // Source-over blend of `c` with `coverage` (0..1) into one pixel.
   void Blend(int x, int y, const Color& c, float coverage);
 
+  // Half the size (rounded up), each pixel the mean of the four it replaces,
+  // colours weighted by their alpha so transparent pixels lend no dark fringe.
+  Image Halved() const;
+
   // Writes a PNG; false (with the reason in `error`) when the file cannot be written.
   bool WritePng(const std::filesystem::path& file, std::string& error) const;
 

@@ -129,7 +129,7 @@ void RenderDevice::Resize(int width, int height) {
     return;
   }
   if (surface_ && surface_->w == width && surface_->h == height) return;
-  for (auto& [serial, t] : textures_) SDL_DestroyTexture(t.handle);
+  for (auto& [serial, t] : textures_) Destroy(t);
   textures_.clear();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
@@ -150,11 +150,32 @@ void RenderDevice::Clear(const Color& color) {
   SDL_RenderClear(renderer_);
 }
 
+namespace {
+// How many times to halve `texture` for these triangles: as often as its
+// texels would be drawn at least two to a pixel (judged on the first triangle,
+// since a draw is one sprite or a batch of like-sized ones).
+int MinifyLevel(const Vertex* v, const int* indices, int corners, const Texture& texture) {
+  if (corners < 3) return 0;
+  const Vertex& a = v[indices ? indices[0] : 0];
+  const Vertex& b = v[indices ? indices[1] : 1];
+  const Vertex& c = v[indices ? indices[2] : 2];
+  const float screen = std::fabs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                                 (c.position.x - a.position.x) * (b.position.y - a.position.y));
+  const float texels = std::fabs((b.uv.x - a.uv.x) * (c.uv.y - a.uv.y) - (c.uv.x - a.uv.x) * (b.uv.y - a.uv.y)) *
+                       static_cast<float>(texture.width()) * static_cast<float>(texture.height());
+  if (!(screen > 0.0f) || !(texels > 4.0f * screen)) return 0;
+  const int level = static_cast<int>(0.5f * std::log2(texels / screen));
+  int most = 0;
+  for (int size = std::max(texture.width(), texture.height()); size > 8; size = (size + 1) / 2) ++most;
+  return std::min(level, most);
+}
+}  // namespace
+
 SDL_Texture* RenderDevice::Upload(const Texture& texture) {
   if (texture.width() == 0 || texture.height() == 0) return nullptr;
   Uploaded& u = textures_[texture.serial()];
   if (u.handle && u.version == texture.version()) return u.handle;
-  if (u.handle) SDL_DestroyTexture(u.handle);
+  Destroy(u);
   u.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
                                texture.height());
   u.version = texture.version();
@@ -164,18 +185,58 @@ SDL_Texture* RenderDevice::Upload(const Texture& texture) {
   return u.handle;
 }
 
+void RenderDevice::Destroy(Uploaded& u) {
+  if (u.handle) SDL_DestroyTexture(u.handle);
+  for (SDL_Texture* level : u.levels)
+    if (level) SDL_DestroyTexture(level);
+  u.handle = nullptr;
+  u.levels.clear();
+}
+
+SDL_Texture* RenderDevice::Level(const Texture& texture, int level, int& width, int& height) {
+  width = texture.width();
+  height = texture.height();
+  SDL_Texture* full = Upload(texture);
+  if (!full || level <= 0) return full;
+  Uploaded& u = textures_[texture.serial()];
+  if (u.levels.size() < static_cast<size_t>(level)) u.levels.resize(static_cast<size_t>(level), nullptr);
+  Image image;
+  for (int k = 1; k <= level; ++k) {
+    width = (width + 1) / 2;
+    height = (height + 1) / 2;
+    SDL_Texture*& made = u.levels[static_cast<size_t>(k - 1)];
+    if (made) continue;
+    if (image.empty()) {
+      image = texture.image();
+      for (int j = 1; j < k; ++j) image = image.Halved();
+    }
+    image = image.Halved();
+    made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!made) return full;
+    SDL_UpdateTexture(made, nullptr, image.data(), width * 4);
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+  }
+  return u.levels[static_cast<size_t>(level - 1)];
+}
+
 void RenderDevice::Forget(uint64_t serial) {
   auto it = textures_.find(serial);
   if (it == textures_.end()) return;
-  SDL_DestroyTexture(it->second.handle);
+  Destroy(it->second);
   textures_.erase(it);
 }
 
 void RenderDevice::DrawTriangles(const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                                  const Texture* texture, BlendMode blend) {
   if (!renderer_ || vertexCount <= 0) return;
-  SDL_Texture* handle = texture ? Upload(*texture) : nullptr;
-  if (texture && !handle) return;
+  int textureSize = 0;
+  SDL_Texture* handle = nullptr;
+  if (texture) {
+    int w = 0, h = 0;
+    handle = Level(*texture, MinifyLevel(vertices, indices, indices ? indexCount : vertexCount, *texture), w, h);
+    if (!handle) return;
+    textureSize = std::max(w, h);
+  }
   SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
   if (handle) SDL_SetTextureBlendMode(handle, mode);
   else SDL_SetRenderDrawBlendMode(renderer_, mode);
@@ -184,7 +245,7 @@ void RenderDevice::DrawTriangles(const Vertex* vertices, int vertexCount, const 
     const Vertex& v = vertices[i];
     scratch_[static_cast<size_t>(i)] = {{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}};
   }
-  if (!software_ || !texture || std::max(texture->width(), texture->height()) < kSoftwareLargeTexture) {
+  if (!software_ || !texture || textureSize < kSoftwareLargeTexture) {
     SDL_RenderGeometry(renderer_, handle, scratch_.data(), vertexCount, indices, indexCount);
     return;
   }

@@ -52,7 +52,13 @@ class RenderDevice {
  private:
   RenderDevice() = default;
   SDL_Texture* Upload(const Texture& texture);
+  // The texture at its full size, or a halved copy (level 1 is half, 2 a
+  // quarter, ...) made when first needed, for a picture drawn much smaller
+  // than it is: sampling the full-size picture there would alias.
+  SDL_Texture* Level(const Texture& texture, int level, int& width, int& height);
   void Forget(uint64_t serial);
+  struct Uploaded;
+  static void Destroy(Uploaded& u);
   // SDL's software renderer maps a large textured triangle wrongly (its
   // fixed-point texture arithmetic overflows, and wedges of the picture shift),
   // so on it such triangles go down in smaller pieces.
@@ -62,6 +68,7 @@ class RenderDevice {
   struct Uploaded {
     SDL_Texture* handle = nullptr;
     uint32_t version = 0;
+    std::vector<SDL_Texture*> levels;  // halved copies, made as draws need them (null: not yet)
   };
   SDL_Renderer* renderer_ = nullptr;
   SDL_Window* window_ = nullptr;

@@ -108,15 +108,26 @@ std::vector<std::vector<Vector2>> VectorShape::StrokeContours(float segment) con
     Vector2 nrm{-d.y * half, d.x * half};
     add({a - nrm, b - nrm, b + nrm, a + nrm});
   }
-  // Round joins only where the path turns; a curve's many small corners are covered by the bands.
+  // Round joins where the path turns; along a curve, where it turns a little
+  // at every point, a wedge each side closes the notch between two bands,
+  // which would otherwise leave a comb along the curve's outer edge.
   for (size_t i = 0; i < n; ++i) {
     if (!loop && (i == 0 || i + 1 == n)) {
       add(CirclePoints(path[i], {half, half}, segment));
       continue;
     }
-    Vector2 prev = path[(i + n - 1) % n], next = path[(i + 1) % n];
-    Vector2 d0 = (path[i] - prev).normalized(), d1 = (next - path[i]).normalized();
-    if (Vector2::Dot(d0, d1) < 0.985f) add(CirclePoints(path[i], {half, half}, segment));
+    Vector2 p = path[i], prev = path[(i + n - 1) % n], next = path[(i + 1) % n];
+    Vector2 d0 = (p - prev).normalized(), d1 = (next - p).normalized();
+    if (d0 == Vector2{} || d1 == Vector2{}) continue;
+    if (Vector2::Dot(d0, d1) < 0.985f) {
+      add(CirclePoints(p, {half, half}, segment));
+      continue;
+    }
+    Vector2 n0{-d0.y * half, d0.x * half}, n1{-d1.y * half, d1.x * half};
+    if (Vector2::Cross(n0, n1) != 0.0f) {
+      add({p, p + n0, p + n1});
+      add({p, p - n0, p - n1});
+    }
   }
   return out;
 }

@@ -97,6 +97,33 @@ TEST(VectorArt, ShapesPaintInOrderWithGradientsAndOutlines) {
   EXPECT_LT(ring.r, 60);
 }
 
+// A thick curved line (the lean arrows) is as solid along its outer edge as
+// along its middle: the bands of its short segments leave no notch between them.
+TEST(VectorArt, ACurvedStrokeHasASmoothOuterEdge) {
+  VectorShape arc;
+  arc.type = "line";
+  for (int i = 0; i <= 40; ++i) {
+    const float a = std::numbers::pi_v<float> * static_cast<float>(i) / 40.0f;
+    arc.points.push_back({2.0f + 1.5f * std::cos(a), 0.2f + 1.5f * std::sin(a)});
+  }
+  arc.fill = Color::white();
+  arc.outline = {Color::white(), 0.4f};
+  const float ppu = 40.0f;
+  Image img = RasterizeShapes({arc}, {4, 2}, ppu);
+  // Alpha on a circle a pixel inside the outer edge (radius 1.7 units), between the caps.
+  float least = 255.0f, most = 0.0f;
+  for (int i = 20; i <= 160; ++i) {
+    const float a = std::numbers::pi_v<float> * static_cast<float>(i) / 180.0f;
+    const float x = (2.0f + (1.7f - 1.0f / ppu) * std::cos(a)) * ppu;
+    const float y = (2.0f - 0.2f - (1.7f - 1.0f / ppu) * std::sin(a)) * ppu;
+    const float alpha = img.at(static_cast<int>(x), static_cast<int>(y)).a;
+    least = std::min(least, alpha);
+    most = std::max(most, alpha);
+  }
+  EXPECT_GT(least, 200.0f) << "a notch on the outer edge";
+  EXPECT_GT(most, 250.0f);
+}
+
 TEST(Triangulate, ConcaveOutlinesOfEitherWindingCoverTheirArea) {
   std::vector<Vector2> notch{{0, 0}, {4, 0}, {4, 3}, {2, 1}, {0, 3}};  // a V cut into the top
   for (bool reversed : {false, true}) {
