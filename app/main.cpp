@@ -25,6 +25,7 @@
 #include "Engine/Platform/ScratchFolder.h"
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/Screenshot.h"
+#include "Game/Ads/AdsConsentForm.h"
 #include "Game/Gameplay/GameHelper.h"
 #include "Game/Replay/Autopilot.h"
 #include "Game/Replay/HeadlessRide.h"
@@ -204,6 +205,9 @@ int RunWindow(const Options& options, const Screen* screen) {
   }
   Engine::WindowHost host(std::move(w));
   Game::RegisterGameTypes();
+  // A player at the window answers the advert consent question on first launch;
+  // driven rides and headless runs have no one to ask, so they load no adverts.
+  if (!options.ride()) Game::AdsConsentForm::Install();
   // A player's key choices are kept between runs; headless runs use the defaults.
   static Engine::PreferencesBindingStore bindingStore;
   Engine::Input::bindings().SetStore(&bindingStore);

@@ -10,9 +10,15 @@ class AudioListener : public Behaviour {
  public:
   // The listener in use, or null when none is enabled.
   static AudioListener* active();
+  // Scales every source (0 silent, 1 as mixed); a full-screen advert ducks it.
+  static float volume() { return s_volume; }
+  static void set_volume(float v) { s_volume = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  static inline float s_volume = 1.0f;
 };
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Engine/Audio/Audio.h"
+#include "Engine/Audio/AudioListener.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/FieldVisitor.h"
 #include "Engine/Core/Mathf.h"
@@ -69,7 +70,7 @@ void AudioSource::Gains(const Vector3* listener, float& left, float& right) cons
     // A sound off to one side leans that way without leaving the other ear.
     pan = 0.6f * Mathf::Clamp(dx / std::max(maxDistance_, 1e-3f), -1.0f, 1.0f);
   }
-  const float gain = volume_ * Mathf::LerpUnclamped(1.0f, fade, spatialBlend_);
+  const float gain = volume_ * AudioListener::volume() * Mathf::LerpUnclamped(1.0f, fade, spatialBlend_);
   pan *= spatialBlend_;
   // Equal power: the centre keeps the source's own gain in both ears.
   const float angle = (pan + 1.0f) * Mathf::PI * 0.25f;

@@ -5,6 +5,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Physics2D/Physics2DTypes.h"
 #include "Engine/Render/RenderTypes.h"
+#include "Engine/Services/ServicesTypes.h"
 #include "Engine/UI/UITypes.h"
 
 namespace Engine {
@@ -16,6 +17,7 @@ void RegisterEngineTypes() {
   Input::Install();
   RegisterPhysics2DTypes();
   UI::RegisterUITypes();
+  Ads::RegisterServicesTypes();
 }
 
 }  // namespace Engine

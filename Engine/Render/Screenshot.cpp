@@ -33,11 +33,11 @@ const std::string& Screenshot::error() { return R().error; }
 void Screenshot::OnFrameDrawn(RenderDevice& device) {
   auto& r = R();
   // Half a millisecond of slack: frame times are sums of float steps.
-  if (!r.pending || Time::time() + 0.0005f < r.at) return;
+  if (!r.pending || Time::unscaledTime() + 0.0005f < r.at) return;
   r.pending = false;
   r.written = Capture(device, r.file, r.error);
   if (r.written)
-    Debug::Log("screenshot: wrote " + r.file.string() + " at " + std::to_string(Time::time()) + " s");
+    Debug::Log("screenshot: wrote " + r.file.string() + " at " + std::to_string(Time::unscaledTime()) + " s");
   else
     Debug::LogError("screenshot: " + r.error);
 }

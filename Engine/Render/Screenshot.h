@@ -1,6 +1,7 @@
 #pragma once
-// Writes the frame drawn at a given game time to a PNG, in a window or
-// headless (where the host draws into a software surface).
+// Writes the frame drawn at a given time since start to a PNG, in a window or
+// headless (where the host draws into a software surface). The time is real
+// time, so a paused game (a popup, an advert) still gets its picture.
 #include <filesystem>
 #include <string>
 

@@ -1,17 +1,10 @@
 #include "Game/Ads/AdsHelper.h"
 
-#include "Engine/Core/Debug.h"
 #include "Game/Data/DataGame.h"
+#include "Game/Toast/UINotificationText.h"
 #include "VantorSdk/Ads/VantorAdsSdk.h"
 
 namespace Game {
-
-namespace {
-
-// Stands in for the toast until the menus bring theirs.
-void Toast(const char* text) { Engine::Debug::Log(text); }
-
-}  // namespace
 
 std::string ToLowerName(AdsInterstitialPlacement placement) {
   switch (placement) {
@@ -56,7 +49,7 @@ void AdsHelper::ShowReward(std::function<void(bool)> onReward, AdsRewardPlacemen
         ToLowerName(placement));
     return;
   }
-  Toast(kNoAdsToast);
+  UINotificationText::Push(kNoAdsToast);
   if (onReward) onReward(false);
 }
 

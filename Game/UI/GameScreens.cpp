@@ -1,4 +1,7 @@
 // Every screen a deep link can open. Add yours here, one line each.
+#include "Engine/Services/AdConsent.h"
+#include "Game/Ads/AdsConsentForm.h"
+#include "Game/Ads/AdsPreview.h"
 #include "Game/Gameplay/Constants.h"
 #include "Game/Gameplay/GameHelper.h"
 #include "Game/Toast/UINotificationText.h"
@@ -31,6 +34,14 @@ void RegisterGameScreens() {
   for (int loss = 1; loss <= 3; ++loss)
     S::Add("revive:" + std::to_string(loss), GameHelper::kGameScene, "the revive panel after loss " + std::to_string(loss),
            [loss] { UIGameRevive::OpenForLoss(loss); });
+  S::Add("consent", GameHelper::kMenuScene, "the advert consent question of the first launch",
+         [] { AdsConsentForm::Show([](bool accepted) { Engine::Ads::AdConsent::SetConsent(accepted); }); });
+  S::Add("interstitial", GameHelper::kGameScene, "an interstitial advert over a ride",
+         [] { AdsPreview::Show(Engine::Ads::AdFormat::Interstitial); });
+  S::Add("rewarded", GameHelper::kMenuScene, "a rewarded advert counting down",
+         [] { AdsPreview::Show(Engine::Ads::AdFormat::Rewarded); });
+  S::Add("banner", GameHelper::kMenuScene, "the home view with its banner",
+         [] { AdsPreview::Show(Engine::Ads::AdFormat::Banner); });
 }
 
 }  // namespace Game

@@ -1,5 +1,6 @@
 #include "VantorSdk/Adjust/AdjustManager.h"
 
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -39,20 +40,27 @@ void AdjustManager::CompleteRewarded() {
   if (const VantorConfig* c = VantorConfig::CONFIG()) TrackEvent(c->adjustEventCompleteRewarded);
 }
 
-void AdjustManager::TrackEvent(const std::string& eventToken) {
+void AdjustManager::TrackEvent(const std::string& eventToken) { Track({{"event_token", eventToken}}); }
+
+void AdjustManager::TrackAdRevenue(const std::string& source, float revenue, const std::string& currency) {
+  char amount[32];
+  std::snprintf(amount, sizeof amount, "%.6f", static_cast<double>(revenue));
+  Track({{"ad_revenue_source", source}, {"revenue", amount}, {"currency", currency}});
+}
+
+void AdjustManager::Track(const std::vector<std::pair<std::string, std::string>>& fields) {
   const VantorConfig* config = VantorConfig::CONFIG();
   if (!s_started || !config) return;
   if (!config->attributionUrl.empty()) {
-    const std::string url = config->attributionUrl + "?app_token=" + Engine::Http::EscapeQueryComponent(config->adjustAppToken) +
-                            "&event_token=" + Engine::Http::EscapeQueryComponent(eventToken);
+    std::string url = config->attributionUrl + "?app_token=" + Engine::Http::EscapeQueryComponent(config->adjustAppToken);
+    for (const auto& [key, value] : fields) url += "&" + key + "=" + Engine::Http::EscapeQueryComponent(value);
     Engine::Http::Send({.url = url, .maxResponseBytes = kMaxAnswerBytes}, [](const Engine::HttpResponse& r) {
       if (!r.ok()) Engine::Debug::LogWarning("AdjustManager: an event was not delivered: " + r.error);
     });
     return;
   }
-  const nlohmann::json line = {{"time", AppUtils::CurrentTimeMiliseconds()},
-                               {"app_token", config->adjustAppToken},
-                               {"event_token", eventToken}};
+  nlohmann::json line = {{"time", AppUtils::CurrentTimeMiliseconds()}, {"app_token", config->adjustAppToken}};
+  for (const auto& [key, value] : fields) line[key] = value;
   std::ofstream out(Engine::DataFolder::Path() / LocalFileName(), std::ios::app | std::ios::binary);
   out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
   if (!out) Engine::Debug::LogWarning("AdjustManager: could not write " + LocalFileName());

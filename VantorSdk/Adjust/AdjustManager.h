@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Vantor {
 
@@ -19,6 +21,8 @@ class AdjustManager {
   static void ShowInterstitial();
   static void ShowRewarded();
   static void CompleteRewarded();
+  // One paid advert impression: its network, revenue and currency.
+  static void TrackAdRevenue(const std::string& source, float revenue, const std::string& currency);
 
   static bool started() { return s_started; }
   // Forgets the start (tests, SDK shutdown).
@@ -27,6 +31,7 @@ class AdjustManager {
 
  private:
   static void TrackEvent(const std::string& eventToken);
+  static void Track(const std::vector<std::pair<std::string, std::string>>& fields);
   static inline bool s_started = false;
 };
 

@@ -4,8 +4,12 @@
 #include <string>
 
 #include "Engine/Core/Debug.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Services/AdsNetwork.h"
+#include "VantorSdk/Ads/AdsAdmob.h"
 #include "VantorSdk/Ads/VantorAppOpenManager.h"
+#include "VantorSdk/Config/VantorConfig.h"
 #include "VantorSdk/Facade/VantorSdk.h"
 #include "VantorSdk/RemoteConfig/RemoteConfig.h"
 #include "VantorSdk/Utils/AppUtils.h"
@@ -28,18 +32,31 @@ float VantorAdsSdk::TimeSinceFirstOpen() {
   return static_cast<float>(AppUtils::CurrentTimeSeconds() - VantorSdk::timeFirstOpen);
 }
 
+bool VantorAdsSdk::FreeAds() {
+  const VantorConfig* config = VantorConfig::CONFIG();
+  return config && config->freeAds;
+}
+
 void VantorAdsSdk::InitAds() {
-  if (VantorAppOpenManager::INSTANCE) return;
+  if (s_adsManager) return;
   Engine::Debug::Log("VantorAdsSdk Init");
   s_lastTimeShowInter = 0.0f;
-  VantorAppOpenManager::Create();
+  AdsAdmob::AdUnitIds ids;
+  if (const VantorConfig* config = VantorConfig::CONFIG()) {
+    ids = {config->admobBanner, config->admobInterstitial, config->admobRewarded, config->admobAppOpen};
+    Engine::Ads::AdsNetwork::SetServer(config->advertServerUrl);
+  }
+  s_adsManager = std::make_unique<AdsAdmob>(std::move(ids));
+  if (!VantorAppOpenManager::INSTANCE) VantorAppOpenManager::Create();
 }
 
 void VantorAdsSdk::Shutdown() {
   s_adsManager.reset();
+  Engine::Ads::AdsNetwork::Reset();
+  if (VantorAppOpenManager* manager = VantorAppOpenManager::INSTANCE.get())
+    Engine::Object::DestroyImmediate(manager->gameObject());
   s_lastTimeShowInter = 0.0f;
   s_isRemoveAds = false;
-  s_freeAds = false;
   VantorAppOpenManager::needShowAppOpenFirst = true;
 }
 
@@ -57,7 +74,7 @@ bool VantorAdsSdk::IsInterstitialOKToShow() {
 }
 
 bool VantorAdsSdk::CheckNeedShowInterstitial() {
-  if (s_freeAds || !IsInterstitialOKToShow() || s_isRemoveAds) return false;
+  if (FreeAds() || !IsInterstitialOKToShow() || s_isRemoveAds) return false;
   return IsInterstitialReady();
 }
 
@@ -67,7 +84,7 @@ bool VantorAdsSdk::ShowInterstitial(std::string_view placement, const KeyValues&
 
 bool VantorAdsSdk::ShowInterstitial(std::function<void()> onClosed, std::string_view placement,
                                     const KeyValues& parameters) {
-  if (s_freeAds) {
+  if (FreeAds()) {
     if (onClosed) onClosed();
     return true;
   }
@@ -87,7 +104,7 @@ bool VantorAdsSdk::ShowInterstitial(std::function<void()> onClosed, std::string_
 
 void VantorAdsSdk::ShowRewarded(std::function<void(bool)> onReward, std::string_view placement,
                                 const KeyValues& parameters) {
-  if (s_freeAds) {
+  if (FreeAds()) {
     onReward(true);
     return;
   }
@@ -132,7 +149,7 @@ bool VantorAdsSdk::IsBannerOKToShow() {
 }
 
 void VantorAdsSdk::ShowBanner(AdsViewPosition position) {
-  if (s_freeAds || !IsBannerOKToShow() || !s_adsManager) return;
+  if (FreeAds() || !IsBannerOKToShow() || !s_adsManager) return;
   s_adsManager->ShowBanner(position);
 }
 
@@ -150,7 +167,7 @@ bool VantorAdsSdk::IsMRECOKToShow() {
 }
 
 bool VantorAdsSdk::ShowMREC(std::string_view placement, AdsViewPosition position) {
-  if (s_freeAds || RemoteConfig::CONFIG().IsBlockAds(placement) || !IsMRECOKToShow()) return false;
+  if (FreeAds() || RemoteConfig::CONFIG().IsBlockAds(placement) || !IsMRECOKToShow()) return false;
   if (s_adsManager) s_adsManager->ShowMREC(position);
   return true;
 }

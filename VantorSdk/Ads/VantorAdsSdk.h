@@ -25,13 +25,10 @@ class VantorAdsSdk {
   static inline float s_lastTimeShowInter = 0.0f;
   // While set, interstitials and banners are not shown.
   static inline bool s_isRemoveAds = false;
-  // When set, every request succeeds at once and nothing is shown.
-  static inline bool s_freeAds = false;
 
-  // Creates the back-end and the app-open trigger; a second call does nothing.
+  // Creates the back-end (which asks for consent first) and the app-open
+  // trigger; a second call does nothing.
   static void InitAds();
-  // Puts `manager` in the back-end's place (nothing: no back-end).
-  static void SetAdsManager(std::unique_ptr<IAdsManager> manager) { s_adsManager = std::move(manager); }
   // Drops the back-end and every pacing value (the host at exit, tests).
   static void Shutdown();
 
@@ -67,6 +64,8 @@ class VantorAdsSdk {
 
  private:
   static float Now();
+  // VantorConfig's freeAds: every request succeeds at once and nothing is shown.
+  static bool FreeAds();
 };
 
 }  // namespace Vantor

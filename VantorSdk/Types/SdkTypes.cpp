@@ -1,6 +1,7 @@
 #include "VantorSdk/Types/SdkTypes.h"
 
 #include "Engine/Core/TypeRegistry.h"
+#include "VantorSdk/Ads/VantorAppOpenManager.h"
 #include "VantorSdk/Config/VantorConfig.h"
 #include "VantorSdk/Facade/VantorSdkLog.h"
 #include "VantorSdk/Log/VantorLog.h"
@@ -12,6 +13,7 @@ void RegisterSdkTypes() {
   TypeRegistry::Register<VantorConfig>("VantorConfig");
   TypeRegistry::Register<VantorLog>("VantorLog");
   TypeRegistry::Register<VantorSdkLog>("VantorSdkLog");
+  TypeRegistry::Register<VantorAppOpenManager>("VantorAppOpenManager");
 }
 
 }  // namespace Vantor

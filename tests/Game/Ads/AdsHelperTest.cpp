@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Core/Debug.h"
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Assets/Instantiate.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/UI/Button.h"
 #include "Game/Ads/AdsHelper.h"
 #include "Game/Ads/UIButtonRewardAds.h"
+#include "Game/Toast/UINotificationText.h"
 #include "Game/Types/GameTypes.h"
 #include "VantorSdk/Ads/VantorAdsSdk.h"
 
@@ -46,20 +48,19 @@ TEST(AdsPlacementNames, AreTheLowerCaseNames) {
 TEST(AdsHelperWithoutAdverts, RewardAnswersFalseWithTheToastAndInterstitialClosesAtOnce) {
   Engine::HeadlessHost host;
   Vantor::VantorAdsSdk::Shutdown();
-  std::vector<std::string> lines;
-  const Engine::Event<Engine::LogType, std::string_view>::Listener listener(
-      [&](Engine::LogType, std::string_view line) { lines.emplace_back(line); });
-  Engine::Debug::messageLogged().Add(listener);
+  Game::RegisterGameTypes();
+  Engine::Instantiate(*Engine::AssetDatabase::Load<Engine::Template>("ScriptableObjectManager"));
 
   std::optional<bool> rewarded;
   Game::AdsHelper::ShowReward([&](bool ok) { rewarded = ok; }, AdsRewardPlacement::Shop_Get_Coin);
   EXPECT_EQ(rewarded, false);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), Game::AdsHelper::kNoAdsToast), lines.end());
+  Game::UINotificationText* toast = Engine::GameObject::FindObjectOfType<Game::UINotificationText>();
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->text(), Game::AdsHelper::kNoAdsToast);
 
   int closed = 0;
   EXPECT_FALSE(Game::AdsHelper::ShowInterstitial([&] { ++closed; }, AdsInterstitialPlacement::Level_Complete));
   EXPECT_EQ(closed, 1);
-  Engine::Debug::messageLogged().Remove(listener);
 }
 
 TEST(UIButtonRewardAdsWithoutAdverts, ClickAnswersFalseAndTheButtonWorksAgain) {

@@ -1,0 +1,7 @@
+#pragma once
+namespace Engine::Ads {
+
+// Registers the advert network's catalogue and components by name.
+void RegisterServicesTypes();
+
+}  // namespace Engine::Ads
