@@ -29,6 +29,8 @@ class VantorAdsSdk {
   // Creates the back-end (which asks for consent first) and the app-open
   // trigger; a second call does nothing.
   static void InitAds();
+  // Puts `manager` in the back-end's place (nothing: no back-end).
+  static void SetAdsManager(std::unique_ptr<IAdsManager> manager) { s_adsManager = std::move(manager); }
   // Drops the back-end and every pacing value (the host at exit, tests).
   static void Shutdown();
 
