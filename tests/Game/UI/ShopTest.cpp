@@ -258,6 +258,11 @@ TEST_P(ShopScreens, EveryTabAndPopupDraws) {
     host->StepSeconds(0.3f);
     Shot("shop-tab" + std::to_string(tab), w, h);
   }
+  Tab(1);
+  Select(SkinType::Premium, 1);  // the fire look
+  host->StepSeconds(0.4f);
+  Shot("shop-fire", w, h);
+  Tab(3);
   grid->Items()[1]->Button()->onClick().Invoke();  // an owned Coin skin
   host->StepSeconds(0.3f);
   Shot("shop-owned", w, h);
