@@ -45,9 +45,20 @@ void OnReward(const Engine::Ref<Engine::GameObject>& object, UIShopSkinPreview* 
   if (auto* button = object->GetComponentInChildren<UIButtonRewardAds>(true)) button->OnReward().Add(preview, handler);
 }
 
+// The caption of a button, its shadow included.
+void SetCaption(const Engine::Ref<Engine::GameObject>& object, const std::string& caption) {
+  if (!object) return;
+  std::vector<Engine::UI::Text*> texts;
+  object->GetComponentsInChildren(texts, true);
+  for (Engine::UI::Text* text : texts) text->set_text(caption);
+}
+
 }  // namespace
 
 void UIShopSkinPreview::Awake() {
+  // The amounts are tuning values: the captions say what the catalogue gives.
+  SetCaption(_objDailyReward, Format("FREE +{0:n0}", GameFactory::ShopDailyRewardValue()));
+  SetCaption(_objCoinAds, Format("+{0:n0}", GameFactory::ShopRewardAds()));
   OnClick(_objUnlockSkinCoin, this, &UIShopSkinPreview::UnlockSkinCoin_OnClick);
   OnClick(_objDailyReward, this, &UIShopSkinPreview::DailyReward_OnClick);
   OnReward(_objTrySkinAds, this, &UIShopSkinPreview::TrySkinAds_OnReward);

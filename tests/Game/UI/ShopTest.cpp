@@ -180,6 +180,9 @@ TEST_F(Shop, BuyingGrantsEveryCoinSkinOnceAtARisingPriceThenHidesTheButton) {
 TEST_F(Shop, TheFreeDailyCoinsAndTheCoinsForAnAdvertAreNeverShownTogether) {
   Tab(3);
   EXPECT_EQ(Shown(), "UnlockSkinCoin DailyReward") << "a fresh install gets the free coins at once";
+  auto caption = [&](const char* path) { return preview->transform()->Find(path)->GetComponent<Engine::UI::Text>()->text(); };
+  EXPECT_EQ(caption("DailyReward/Text"), PFramework::Runtime::Format("FREE +{0:n0}", Game::GameFactory::ShopDailyRewardValue()));
+  EXPECT_EQ(caption("CoinAds/Text"), PFramework::Runtime::Format("+{0:n0}", Game::GameFactory::ShopRewardAds()));
   DataGame::SetResourceCoin(10);
   preview->DailyReward_OnClick();
   EXPECT_EQ(DataGame::ResourceCoin(), 10 + Game::GameFactory::ShopDailyRewardValue());
