@@ -7,6 +7,7 @@
 #include "Game/Toast/UINotificationText.h"
 #include "Game/UI/ScreenRegistry.h"
 #include "Game/UI/UIGameRevive.h"
+#include "Game/UI/UIGetCoinx2.h"
 #include "Game/UI/UIResult.h"
 #include "Game/UI/UIShopTab.h"
 #include "Game/Gameplay/NewSkinPopup.h"
@@ -30,6 +31,7 @@ void RegisterGameScreens() {
   S::Add("rescueskin", GameHelper::kMenuScene, "the rescue-skin offer", [] {
     if (const Engine::Template* offer = PrefabFactory::UIPopupGetRescueSkin()) PFramework::Runtime::PopupHelper::Create(*offer);
   });
+  S::Add("coins", GameHelper::kMenuScene, "the coin popup with its double-coins offer", [] { UIGetCoinx2::Open(250); });
   S::Add("result", GameHelper::kMenuScene, "the result view after a win of the current level", [] { UIResult::OpenSample(); });
   for (int loss = 1; loss <= 3; ++loss)
     S::Add("revive:" + std::to_string(loss), GameHelper::kGameScene, "the revive panel after loss " + std::to_string(loss),

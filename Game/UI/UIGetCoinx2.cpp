@@ -2,6 +2,8 @@
 
 #include "Engine/Core/FieldVisitor.h"
 #include "Game/Data/DataGame.h"
+#include "Game/Data/PrefabFactory.h"
+#include "PFramework/Runtime/Popups/PopupHelper.h"
 #include "PFramework/Runtime/Text/Format.h"
 
 namespace Game {
@@ -10,6 +12,13 @@ void UIGetCoinx2::Fields(Engine::FieldVisitor& v) {
   v("_btnNo", _btnNo);
   v("_btnDoubleCoin", _btnDoubleCoin);
   v("_txtMain", _txtMain);
+}
+
+UIGetCoinx2* UIGetCoinx2::Open(int coin) {
+  const Engine::Template* popup = PrefabFactory::UIPopupGetCoin();
+  UIGetCoinx2* opened = popup ? PFramework::Runtime::PopupHelper::Create<UIGetCoinx2>(*popup) : nullptr;
+  if (opened) opened->Construct(coin);
+  return opened;
 }
 
 void UIGetCoinx2::Construct(int coin) {

@@ -14,6 +14,8 @@ class UIGetCoinx2 : public PFramework::Runtime::MonoCached {
  public:
   static constexpr const char* s_format = "You get {0:n0} coins";
 
+  // Opens the popup (PrefabFactory's coin popup) for `coin` coins already paid.
+  static UIGetCoinx2* Open(int coin);
   void Construct(int coin);
 
   void Fields(Engine::FieldVisitor& v) override;

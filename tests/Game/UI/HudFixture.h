@@ -17,15 +17,19 @@
 
 namespace hud {
 
-// An advert back-end whose rewarded adverts are always ready and end when the test says.
+// An advert back-end whose rewarded adverts are always ready and end when
+// the test says; it keeps where the banner was last asked for.
 class HeldAdverts final : public Vantor::IAdsManager {
  public:
   void ShowAppOpen(std::function<void()> onClosed) override { onClosed(); }
   void ShowInterstitial(std::function<void()> onClosed) override { onClosed(); }
   void ShowRewarded(std::function<void(bool)> onRewarded) override { pending = std::move(onRewarded); }
-  void ShowBanner(Vantor::AdsViewPosition) override {}
-  void SetBannerPosition(Vantor::AdsViewPosition) override {}
-  void HideBanner() override {}
+  void ShowBanner(Vantor::AdsViewPosition position) override {
+    banner = position;
+    bannerShown = true;
+  }
+  void SetBannerPosition(Vantor::AdsViewPosition position) override { banner = position; }
+  void HideBanner() override { bannerShown = false; }
   void ShowMREC(Vantor::AdsViewPosition) override {}
   void HideMREC() override {}
   bool IsRewardedReady() override { return true; }
@@ -39,8 +43,9 @@ class HeldAdverts final : public Vantor::IAdsManager {
     if (answer) answer(rewarded);
   }
   std::function<void(bool)> pending;
+  Vantor::AdsViewPosition banner = Vantor::AdsViewPosition::Centered;
+  bool bannerShown = false;
 };
-
 
 class HudFixture : public ::testing::Test {
  protected:

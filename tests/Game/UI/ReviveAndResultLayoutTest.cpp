@@ -1,4 +1,4 @@
-// The revive panel in each of its three states and the result view, drawn by
+// The revive panel in each of its three states, the result view and the coin popup, drawn by
 // the software renderer at a laptop and a small window shape: every caption
 // fits on one line inside its box. Set FLIP_UI_SHOTS to a folder to keep the
 // pictures.
@@ -12,6 +12,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Game/Events/EventGameEnd.h"
+#include "Game/UI/UIGetCoinx2.h"
 #include "HudFixture.h"
 #include "PFramework/Runtime/Events/StaticBus.h"
 
@@ -85,6 +86,14 @@ TEST_P(ReviveAndResultLayout, TheResultViewFitsWithAndWithoutTheExtraCoinsOffer)
     Engine::Object::DestroyImmediate(hud_);
   }
   level3 = saved;
+}
+
+TEST_P(ReviveAndResultLayout, TheCoinPopupFits) {
+  MakeHud();  // a scene with a popup root
+  UIGetCoinx2* popup = UIGetCoinx2::Open(12500);
+  ASSERT_NE(popup, nullptr);
+  host_.StepSeconds(0.6f);
+  Check(popup->gameObject(), "coins");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ReviveAndResultLayout, ::testing::Values(Shape{1280, 720}, Shape{800, 600}),

@@ -200,6 +200,17 @@ TEST_F(RevivePanelAdverts, AFailedAdvertResumesTheCountdownWhereItStoppedAndAWat
   EXPECT_EQ(DataGame::LevelReviveCount(), 3);
 }
 
+TEST_F(RevivePanelAdverts, TheBannerRidesAtTheBottomAndMovesToTheTopOverThePanel) {
+  MakeHud();
+  EXPECT_TRUE(adverts->bannerShown);
+  EXPECT_EQ(adverts->banner, Vantor::AdsViewPosition::BottomCenter);
+  Crash();
+  EXPECT_TRUE(adverts->bannerShown);
+  EXPECT_EQ(adverts->banner, Vantor::AdsViewPosition::TopCenter);
+  Engine::Object::DestroyImmediate(hud_);
+  EXPECT_FALSE(adverts->bannerShown) << "gone with the panel";
+}
+
 TEST_F(RevivePanelAdverts, AWatchedSkipUnlocksAndPlaysTheNextLevel) {
   DataLevel& next = DataGame::GetLevelData(4, false);
   const DataLevel saved = next;
