@@ -12,6 +12,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/QuitSignals.h"
@@ -50,17 +51,17 @@ class CarelessPilot final : public Game::RideDriver {
   CarelessPilot(uint64_t seed, std::mt19937_64& rng) : pilot_(seed), rng_(rng) {}
 
   void Begin(Game::RideControls& controls) override { pilot_.Begin(controls); }
-  void Frame(Game::RideControls& controls) override {
-    pilot_.Frame(controls);
-    if (slipLeft_ <= 0.0f && std::bernoulli_distribution(kFrameDelta / 2.0f)(rng_)) {
+  void AfterStep(uint64_t step, Game::RideControls& controls) override {
+    pilot_.AfterStep(step, controls);
+    const float stepSeconds = Engine::Time::fixedDeltaTime();
+    if (slipLeft_ <= 0.0f && std::bernoulli_distribution(stepSeconds / 2.0f)(rng_)) {
       slipBits_ = static_cast<uint8_t>(1u << std::uniform_int_distribution<int>(0, 3)(rng_));
       slipLeft_ = std::uniform_real_distribution<float>(0.1f, 1.0f)(rng_);
     }
     if (slipLeft_ <= 0.0f) return;
-    slipLeft_ -= kFrameDelta;
-    controls.Hold(Game::ControlSnapshot::FromBits(controls.Held().Bits() ^ slipBits_));
+    slipLeft_ -= stepSeconds;
+    controls.HoldNow(Game::ControlSnapshot::FromBits(controls.Held().Bits() ^ slipBits_));
   }
-  void AfterStep(uint64_t step, Game::RideControls& controls) override { pilot_.AfterStep(step, controls); }
 
  private:
   Game::Autopilot pilot_;

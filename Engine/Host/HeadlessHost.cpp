@@ -42,11 +42,13 @@ bool HeadlessHost::LoadScene(int buildIndex) {
 }
 
 void HeadlessHost::Step(int frames) {
-  for (int i = 0; i < frames; ++i) {
-    // SIGTERM or SIGINT: the loop stepping this host ends the ordinary way, and the quit notification saves.
-    if (QuitSignalReceived()) Application::Quit();
-    PlayerLoop::Frame(options_.frameDelta);
-  }
+  for (int i = 0; i < frames; ++i) StepFrame(options_.frameDelta);
+}
+
+void HeadlessHost::StepFrame(float seconds) {
+  // SIGTERM or SIGINT: the loop stepping this host ends the ordinary way, and the quit notification saves.
+  if (QuitSignalReceived()) Application::Quit();
+  PlayerLoop::Frame(seconds);
 }
 
 void HeadlessHost::StepSeconds(float seconds) {

@@ -31,6 +31,8 @@ class HeadlessHost {
   bool LoadScene(int buildIndex);
   void Step(int frames = 1);
   void StepSeconds(float seconds);
+  // One frame that lasted `seconds` (a window's frame, of any length).
+  void StepFrame(float seconds);
   float frameDelta() const { return options_.frameDelta; }
 
   GameObject* Find(std::string_view name) const { return GameObject::Find(name); }

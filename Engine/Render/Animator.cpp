@@ -31,24 +31,32 @@ int Animator::StringToHash(std::string_view name) {
 bool AnimatorStateInfo::IsName(std::string_view name) const { return Animator::StringToHash(name) == shortNameHash; }
 
 void Animator::Install() {
-  PlayerLoop::RemoveHook(LoopPhase::Update, &UpdateAll);
-  PlayerLoop::AddHook(LoopPhase::Update, 100, &UpdateAll);
+  PlayerLoop::RemoveHook(LoopPhase::Update, &UpdateFrame);
+  PlayerLoop::AddHook(LoopPhase::Update, 100, &UpdateFrame);
+  // Right after the world steps (order 100): the pose is put back on the
+  // moved parents, and the posed bodies start the next step from it.
+  PlayerLoop::RemoveHook(LoopPhase::FixedStep, &UpdateStep);
+  PlayerLoop::AddHook(LoopPhase::FixedStep, 200, &UpdateStep);
 }
 
-void Animator::UpdateAll() {
+void Animator::UpdateAll(bool physicsStep) {
   // A copy, since an animated "active" curve may switch animators on or off;
   // kept between frames so that copying allocates nothing once it has grown.
   static std::vector<Animator*> list;
   list.assign(Running().begin(), Running().end());
-  for (Animator* a : list)
-    if (std::find(Running().begin(), Running().end(), a) != Running().end())
-      a->Update(a->_unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+  for (Animator* a : list) {
+    if (a->_animatePhysics != physicsStep) continue;
+    if (std::find(Running().begin(), Running().end(), a) == Running().end()) continue;
+    // Inside a physics step, deltaTime is the step.
+    a->Update(a->_unscaledTime && !physicsStep ? Time::unscaledDeltaTime() : Time::deltaTime());
+  }
 }
 
 void Animator::Fields(FieldVisitor& v) {
   v("controller", _controller);
   v("speed", _speed);
   v("unscaledTime", _unscaledTime);
+  v("animatePhysics", _animatePhysics);
 }
 
 void Animator::Awake() { Bind(); }

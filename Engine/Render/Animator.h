@@ -2,7 +2,8 @@
 // Plays an animator controller on an object: each layer is in one named state
 // whose clip advances with the animator's speed times the state's speed; the
 // layers' values are blended by their weights and written to the animated
-// objects after every Update and before LateUpdate. Properties no clip drives
+// objects after every Update and before LateUpdate (or, animating with the
+// physics, right after every physics step). Properties no clip drives
 // keep the values they had before the animator first touched them.
 #include <cstdint>
 #include <string>
@@ -38,6 +39,10 @@ class Animator final : public Behaviour {
   void set_speed(float s) { _speed = s; }
   bool unscaledTime() const { return _unscaledTime; }
   void set_unscaledTime(bool u) { _unscaledTime = u; }
+  // Advanced by each physics step (right after it) instead of by the frame:
+  // for rigs whose pose reaches the physics, such as a rider's limb bodies.
+  bool animatePhysics() const { return _animatePhysics; }
+  void set_animatePhysics(bool a) { _animatePhysics = a; }
 
   int layerCount() const { return static_cast<int>(layers_.size()); }
   int GetLayerIndex(std::string_view name) const;
@@ -83,11 +88,14 @@ class Animator final : public Behaviour {
   float Read(const Binding& b) const;
   void Write(Binding& b, float v);
   void Evaluate();
-  static void UpdateAll();
+  static void UpdateAll(bool physicsStep);
+  static void UpdateFrame() { UpdateAll(false); }
+  static void UpdateStep() { UpdateAll(true); }
 
   AssetRef<AnimatorController> _controller;
   float _speed = 1.0f;
   bool _unscaledTime = false;
+  bool _animatePhysics = false;
   std::vector<LayerState> layers_;
   std::vector<Binding> bindings_;
   // Per layer and state, per curve: the index of its binding.

@@ -51,10 +51,22 @@ void ControlManager::Connect(bool add) {
   }
 }
 
+void ControlManager::Post() const {
+  StaticBus<EventControl>::Post(EventControl::GetEvent(_left, _right, _accelerateValue, _brake));
+}
+
+void ControlManager::FixedUpdate() {
+  _accelerateValue = _accelerate ? Engine::Mathf::Clamp01(_accelerateValue + Engine::Time::deltaTime()) : 0.0f;
+  Post();
+}
+
 void ControlManager::Update() {
-  float value = _accelerate ? Engine::Mathf::Clamp01(_accelerateValue + Engine::Time::deltaTime()) : 0.0f;
-  _accelerateValue = value;
-  StaticBus<EventControl>::Post(EventControl::GetEvent(_left, _right, value, _brake));
+  // No step runs while the time stands still (the first level's lesson waits
+  // for a button then): the buttons are posted by the frame, the throttle
+  // standing where it was (a lifted one drops to 0).
+  if (Engine::Time::timeScale() != 0.0f) return;
+  if (!_accelerate) _accelerateValue = 0.0f;
+  Post();
 }
 
 void ControlManager::StaticBus_GameEnd(const EventGameEnd*) { set_enabled(false); }

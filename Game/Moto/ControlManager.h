@@ -1,7 +1,9 @@
 #pragma once
-// Turns the four hold buttons into one control snapshot per frame, posted as
-// EventControl, until the run ends. Only pressing and lifting count: sliding a
-// finger off a button does not release it.
+// Turns the four hold buttons into one control snapshot per physics step,
+// posted as EventControl, until the run ends. The throttle ramps up by the
+// fixed step, so what reaches the drive does not depend on the frame rate.
+// Only pressing and lifting count: sliding a finger off a button does not
+// release it.
 #include "Engine/Core/Ref.h"
 #include "Game/Events/EventGameEnd.h"
 #include "Game/Moto/ControlPanel.h"
@@ -16,6 +18,7 @@ class ControlManager : public Engine::Behaviour {
 
   void Fields(Engine::FieldVisitor& v) override;
   void Awake() override;
+  void FixedUpdate() override;
   void Update() override;
   void OnDestroy() override;
 
@@ -31,6 +34,7 @@ class ControlManager : public Engine::Behaviour {
 
  private:
   void Connect(bool add);
+  void Post() const;
 
   Engine::Ref<ControlPanel> _cpRotateLeft, _cpRotateRight, _cpAccelerate, _cpBrake;
   bool _left = false;

@@ -25,7 +25,7 @@ void MotoCharacterSimulator::BackToNormal() {
   _weightValue += (0.0f - _weightValue) * Engine::Mathf::Clamp01(_backToNormalSpeed * Engine::Time::deltaTime());
 }
 
-void MotoCharacterSimulator::Update() {
+void MotoCharacterSimulator::FixedUpdate() {
   float w = _weightValue < -1.0f ? -1.0f : std::min(_weightValue, 1.0f);
   _weightValue = w;
   if (!_animator) return;

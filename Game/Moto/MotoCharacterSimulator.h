@@ -14,14 +14,14 @@ class MotoCharacterSimulator : public PFramework::Runtime::MonoCached {
   static constexpr int kLayerLeanForward = 2;
 
   // `weight` is the step's lean sum; `rotate` whether a lean button is held
-  // (then the value is not clamped here; the frame update bounds it).
+  // (then the value is not clamped here; the step update bounds it).
   void AddWeight(float weight, bool rotate);
   void BackToNormal();
   float WeightValue() const { return _weightValue; }
 
   void Fields(Engine::FieldVisitor& v) override;
   void Awake() override;
-  void Update() override;
+  void FixedUpdate() override;
 
  private:
   float _backToNormalSpeed = 5.0f;

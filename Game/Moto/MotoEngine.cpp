@@ -132,7 +132,9 @@ void MotoEngine::BoostPower(float power, float duration) {
 }
 
 Engine::Routine MotoEngine::BoostTimer(float duration) {
-  co_await Engine::Wait::Seconds(duration);
+  // Counted in physics steps, like everything else the drive does, so a boost
+  // lasts the same number of steps at any frame rate.
+  for (float left = duration; left > 0.0f; left -= Time::fixedDeltaTime()) co_await Engine::Wait::FixedStep();
   EndBoost();
 }
 

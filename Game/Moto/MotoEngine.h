@@ -20,7 +20,8 @@ class MotoEffect;
 class MotoEngine : public PFramework::Runtime::MonoCached {
  public:
   // A rocket pickup: extra wheel torque and forward force for `duration`
-  // seconds of game time. A second pickup replaces the power and restarts the time.
+  // seconds of game time (whole physics steps). A second pickup replaces the
+  // power and restarts the time.
   void BoostPower(float power, float duration);
   bool IsBoosting() const { return _boost; }
 

@@ -69,8 +69,7 @@ void Autopilot::Begin(RideControls& controls) {
     front_ = wheels.back();
   }
   probe_.emplace(moto->gameObject()->layer());
-  beganAt_ = Engine::Time::time();
-  controls.Hold({});
+  controls.HoldNow({});
 }
 
 std::optional<Autopilot::Landing> Autopilot::PredictLanding() {
@@ -153,14 +152,15 @@ ControlSnapshot Autopilot::Decide() {
   return press;
 }
 
-void Autopilot::Frame(RideControls& controls) {
+void Autopilot::AfterStep(uint64_t step, RideControls& controls) {
   if (!body_ || !probe_) return;
   const float angle = body_->rotation();
   const bool airborne = !(front_ && front_->IsGrounded()) && !(rear_ && rear_->IsGrounded());
   flightTurn_ = airborne ? flightTurn_ + Wrap(angle - lastAngle_) : 0.0f;
   lastAngle_ = angle;
-  if (Engine::Time::time() - beganAt_ < temper_.startDelay) return;
-  controls.Hold(Decide());
+  // Decided by the step, not the frame, so the bot rides the same at any frame rate.
+  if (static_cast<float>(step + 1) * Engine::Time::fixedDeltaTime() < temper_.startDelay) return;
+  controls.HoldNow(Decide());
 }
 
 }  // namespace Game

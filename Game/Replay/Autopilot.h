@@ -1,5 +1,5 @@
 #pragma once
-// A bot rider. Each frame it reads the bike's attitude, speed and spin and
+// A bot rider. After every physics step it reads the bike's attitude, speed and spin and
 // the ground ahead, and presses the hold buttons a player would: throttle
 // nearly always; on the ground it keeps the bike in line with the slope; in
 // the air it predicts where it lands and turns the bike to match that slope;
@@ -23,8 +23,7 @@ class Autopilot final : public RideDriver {
   explicit Autopilot(uint64_t seed);
 
   void Begin(RideControls& controls) override;
-  void Frame(RideControls& controls) override;
-  void AfterStep(uint64_t, RideControls&) override {}
+  void AfterStep(uint64_t step, RideControls& controls) override;
 
  private:
   struct Temper {
@@ -50,7 +49,6 @@ class Autopilot final : public RideDriver {
   bool Flipping(const std::optional<Landing>& landing);
 
   Temper temper_;
-  float beganAt_ = 0.0f;
   float lastAngle_ = 0.0f;
   float flightTurn_ = 0.0f;  // degrees turned since the wheels left the ground, positive backwards
   Engine::Ref<Engine::Rigidbody2D> body_;

@@ -1,5 +1,6 @@
 #include "Game/Replay/HeadlessRide.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -20,7 +21,8 @@ RideRun RideHeadless(const RideRequest& request) {
   if (request.replay) driver = std::make_unique<ReplayDriver>(*request.replay);
   else if (request.autopilot) driver = std::make_unique<Autopilot>(request.autopilotSeed);
 
-  Engine::HeadlessHost host({request.assets, setup.seed, request.frameDelta});
+  if (request.frameDeltas.empty()) throw std::invalid_argument("a ride needs at least one frame length");
+  Engine::HeadlessHost host({request.assets, setup.seed, request.frameDeltas.front()});
   RegisterGameTypes();
   RideSession session(setup, std::move(driver), request.record, request.timeLimit);
   setup.Apply();
@@ -30,9 +32,10 @@ RideRun RideHeadless(const RideRequest& request) {
     throw std::runtime_error(std::string("the game scene built no ") + (setup.challenge ? "challenge " : "") +
                              "level " + std::to_string(setup.level));
   // The session counts its own steps against the limit; this is only a backstop.
-  const int maxFrames = static_cast<int>(request.timeLimit / request.frameDelta) + 600;
+  const float shortest = *std::min_element(request.frameDeltas.begin(), request.frameDeltas.end());
+  const int maxFrames = static_cast<int>(request.timeLimit / std::max(shortest, 1e-4f)) + 600;
   for (int frame = 0; frame < maxFrames && !session.ended() && !Engine::Application::quitRequested(); ++frame)
-    host.Step();
+    host.StepFrame(request.frameDeltas[static_cast<size_t>(frame) % request.frameDeltas.size()]);
   RideRun run;
   if (session.result()) {
     run.result = *session.result();

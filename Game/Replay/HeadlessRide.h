@@ -7,6 +7,7 @@
 //   bool same = run.result.hash == replay.hash;
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "Game/Replay/Replay.h"
 #include "Game/Replay/RideResult.h"
@@ -23,7 +24,9 @@ struct RideRequest {
   uint64_t autopilotSeed = 1;
   std::filesystem::path assets;  // empty: the build's asset folder
   float timeLimit = RideSession::kDefaultTimeLimit;
-  float frameDelta = 1.0f / 60.0f;  // seconds a frame; the physics step stays fixed
+  // Seconds each frame lasts, used in turn and again from the first (a
+  // window's uneven frames); the physics step stays fixed whatever they are.
+  std::vector<float> frameDeltas = {1.0f / 60.0f};
   bool record = false;
 };
 

@@ -11,7 +11,6 @@ class ReplayDriver final : public RideDriver {
   explicit ReplayDriver(const Replay& replay) : replay_(replay) {}
 
   void Begin(RideControls& controls) override { controls.HoldNow(replay_.At(0)); }
-  void Frame(RideControls&) override {}
   void AfterStep(uint64_t step, RideControls& controls) override { controls.HoldNow(replay_.At(step + 1)); }
   // A ride that goes on past its recording (the level or the physics
   // changed) is given a few seconds more, not the whole time limit.

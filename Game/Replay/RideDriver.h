@@ -11,8 +11,6 @@ class RideDriver {
   virtual ~RideDriver() = default;
   // The level is built and the bike stands on it; before physics step 0.
   virtual void Begin(RideControls& controls) = 0;
-  // Once a frame, before the frame's physics steps.
-  virtual void Frame(RideControls& controls) = 0;
   // After physics step `step` (0 first), before the next one.
   virtual void AfterStep(uint64_t step, RideControls& controls) = 0;
   // Nothing more to ride after `steps` steps: the ride times out there.

@@ -24,8 +24,6 @@ namespace {
 // After the physics hook (order 100) and its contact callbacks, so a step's
 // finish or crash is known when the step is counted.
 constexpr int kStepHookOrder = 1000;
-// After input and scene loading, before the frame's physics steps.
-constexpr int kFrameHookOrder = 1000;
 
 }  // namespace
 
@@ -34,19 +32,16 @@ RideSession::RideSession(RideSetup setup, std::unique_ptr<RideDriver> driver, bo
       driver_(std::move(driver)),
       record_(record),
       stepLimit_(static_cast<uint64_t>(std::ceil(timeLimit / Engine::Time::fixedDeltaTime()))),
-      frameHook_(this, &RideSession::OnFrameStart),
       stepHook_(this, &RideSession::OnStepEnd) {
   recording_.level = setup_.level;
   recording_.challenge = setup_.challenge;
   recording_.checkpoint = setup_.checkpoint;
   recording_.seed = setup_.seed;
   Subscribe(true);
-  Engine::PlayerLoop::AddHook(Engine::LoopPhase::FrameStart, kFrameHookOrder, frameHook_);
   Engine::PlayerLoop::AddHook(Engine::LoopPhase::FixedStep, kStepHookOrder, stepHook_);
 }
 
 RideSession::~RideSession() {
-  Engine::PlayerLoop::RemoveHook(Engine::LoopPhase::FrameStart, frameHook_);
   Engine::PlayerLoop::RemoveHook(Engine::LoopPhase::FixedStep, stepHook_);
   Subscribe(false);
 }
@@ -86,10 +81,6 @@ void RideSession::StaticBus_Control(const EventControl* event) {
 
 void RideSession::StaticBus_GameEnd(const EventGameEnd* event) {
   if (constructed_ && !ended() && !gameEnd_) gameEnd_ = event->IsWin();
-}
-
-void RideSession::OnFrameStart() {
-  if (constructed_ && !ended() && driver_) driver_->Frame(controls_);
 }
 
 void RideSession::OnStepEnd() {

@@ -53,7 +53,6 @@ class RideSession {
   void StaticBus_PlayerFlip(const EventPlayerFlip* event) { flips_ += event->FlipCount(); }
 
  private:
-  void OnFrameStart();
   void OnStepEnd();
   void Finish(RideOutcome outcome);
   void Subscribe(bool add);
@@ -72,7 +71,7 @@ class RideSession {
   uint64_t steps_ = 0;
   int flips_ = 0;
   std::optional<RideResult> result_;
-  Engine::Delegate<void()> frameHook_, stepHook_;
+  Engine::Delegate<void()> stepHook_;
 };
 
 }  // namespace Game

@@ -48,7 +48,7 @@ void UILevelTime::OnDestroy() {
   StaticBus<EventCheckpoint>::Unsubscribe(this, &UILevelTime::StaticBus_Checkpoint);
 }
 
-void UILevelTime::Update() {
+void UILevelTime::FixedUpdate() {
   if (!_enabled) return;
   _time += Engine::Time::deltaTime();
   UpdateTextTime();

@@ -19,7 +19,8 @@ class UILevelTime : public PFramework::Runtime::MonoCached {
 
   void Fields(Engine::FieldVisitor& v) override;
   void Awake() override;
-  void Update() override;
+  // Counted by the physics step, so the scored time is the same at any frame rate.
+  void FixedUpdate() override;
   void OnDestroy() override;
 
   void UpdateTextTime();

@@ -85,7 +85,7 @@ void UITutorial::StaticBus_Control(const EventControl* event) {
                .OnComplete([controls] {
                  if (controls) controls->SetLeft(false);
                })
-               .SetUpdate(false);
+               .SetUpdate(Engine::UpdateType::Fixed);  // the lesson's lean drives the bike: by the step
   SetActive(_cover, false);
 }
 

@@ -44,7 +44,7 @@ void TNTScript::OnTriggerEnter(MotoWheel*) {
 void TNTScript::ActiveTNT() {
   if (_trigger) _trigger->set_enabled(false);
   _tween.Kill();
-  _tween = Engine::Tweens::DelayedCall(_waitTime, [this] { Explode(); }, false);
+  _tween = Engine::Tweens::DelayedCall(_waitTime, [this] { Explode(); }, false).SetUpdate(Engine::UpdateType::Fixed);
 }
 
 void TNTScript::Explode() {

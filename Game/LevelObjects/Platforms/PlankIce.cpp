@@ -18,7 +18,7 @@ void PlankIce::OnTriggerEnter(MotoWheel*) {
   if (auto* trigger = GetComponent<Engine::BoxCollider2D>()) trigger->set_enabled(false);
   _collided = true;
   _tween.Kill();
-  _tween = Engine::Tweens::DelayedCall(_delay, [this] { Break(); }, false);
+  _tween = Engine::Tweens::DelayedCall(_delay, [this] { Break(); }, false).SetUpdate(Engine::UpdateType::Fixed);
 }
 
 void PlankIce::Break() {

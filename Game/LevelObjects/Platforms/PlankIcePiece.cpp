@@ -18,7 +18,7 @@ void PlankIcePiece::Active() {
   }
   if (_spriteRenderer) _spriteRenderer->set_enabled(true);
   _tween.Kill();
-  _tween = Engine::Tweens::DelayedCall(s_delay, [this] { Tween_FadeOut(); }, false);
+  _tween = Engine::Tweens::DelayedCall(s_delay, [this] { Tween_FadeOut(); }, false).SetUpdate(Engine::UpdateType::Fixed);
 }
 
 void PlankIcePiece::Tween_FadeOut() {
@@ -31,6 +31,7 @@ void PlankIcePiece::Tween_FadeOut() {
   _tween = Engine::Tweens::Fade([sprite] { return sprite->color(); }, [sprite](Engine::Color c) { sprite->set_color(c); },
                                 0.0f, s_fadeDuration)
                .SetTarget(sprite)
+               .SetUpdate(Engine::UpdateType::Fixed)
                .OnComplete([this] { GameObjectCached()->SetActive(false); });
 }
 

@@ -17,7 +17,8 @@ void PlankWood::OnTriggerEnter(Moto*) {
   for (const auto& body : _rigidbodies)
     if (body) body->set_bodyType(Engine::RigidbodyType2D::Dynamic);
   _tween.Kill();
-  _tween = Engine::Tweens::DelayedCall(_destroyDelay, [this] { Engine::Object::Destroy(gameObject()); }, false);
+  _tween = Engine::Tweens::DelayedCall(_destroyDelay, [this] { Engine::Object::Destroy(gameObject()); }, false)
+               .SetUpdate(Engine::UpdateType::Fixed);
 }
 
 }  // namespace Game

@@ -2,6 +2,7 @@
 // weights blend what the clips write.
 #include <gtest/gtest.h>
 
+#include "Engine/Core/Time.h"
 #include "Engine/Render/Animator.h"
 #include "RenderScene.h"
 #include "support/TempAssets.h"
@@ -110,6 +111,21 @@ TEST_F(AnimatorLayers, UnknownStateIsIgnoredAndDisabledAnimatorStopsWriting) {
   animator->set_enabled(true);
   host->Step(1);  // the loop drives enabled animators every frame
   EXPECT_LT(rider->transform()->localPosition().x, 4.0f);
+}
+
+TEST_F(AnimatorLayers, AnimatingWithThePhysicsAdvancesByTheStepNotTheFrame) {
+  animator->set_animatePhysics(true);
+  const float step = Time::fixedDeltaTime();
+  const float stepsBefore = Time::fixedTime();
+  auto animated = [&] { return animator->GetCurrentAnimatorStateInfo(0).normalizedTime * 2.0f; };  // Idle lasts 2 s
+  const float before = animated();
+  // Frames a quarter of a step long: only every fourth runs a step.
+  for (int frame = 0; frame < 40; ++frame) {
+    host->StepFrame(step / 4.0f);
+    EXPECT_NEAR(animated() - before, Time::fixedTime() - stepsBefore, 1e-4f) << "frame " << frame;
+  }
+  EXPECT_NEAR(Time::fixedTime() - stepsBefore, 10.0f * step, 1e-4f);
+  EXPECT_NEAR(rider->transform()->localPosition().x, 2.0f * animated(), 1e-3f) << "the pose is the step's";
 }
 
 TEST(AnimatorFiles, BrokenClipsAndControllersNameTheProblem) {

@@ -1,5 +1,6 @@
 // Every object template on a small stretch of ground with the bike riding
-// through; with FLIP_SCREENSHOTS set, the frames are kept for a look.
+// through; with FLIP_SCREENSHOTS set, the frames are kept for a look. Each
+// body that can move is drawn between physics steps.
 #include <filesystem>
 
 #include "Engine/Physics2D/Collider2D.h"
@@ -27,6 +28,10 @@ TEST_F(Showcase, EveryObjectTemplateBuildsAndStaysPutUntilRidden) {
     Engine::Vector3 before = object->transform()->position();
     std::vector<Engine::Rigidbody2D*> bodies;
     object->GetComponentsInChildren(bodies, true);
+    for (auto* b : bodies)
+      EXPECT_TRUE(b->bodyType() == Engine::RigidbodyType2D::Static ||
+                  b->interpolation() == Engine::RigidbodyInterpolation2D::Interpolate)
+          << b->gameObject()->name() << " moves but is drawn at its last step, so it stutters at high refresh rates";
     Seconds(0.5f);
     for (auto* b : bodies)
       EXPECT_FALSE(b->simulated() && b->bodyType() == Engine::RigidbodyType2D::Dynamic)

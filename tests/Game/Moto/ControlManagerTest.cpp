@@ -1,4 +1,4 @@
-// The four hold buttons become one control snapshot per frame until the run ends.
+// The four hold buttons become one control snapshot per physics step until the run ends.
 #include <gtest/gtest.h>
 
 #include "Engine/Assets/Instantiate.h"
@@ -55,58 +55,75 @@ struct Controls : ::testing::Test {
   static void Press(ControlPanel* p) { Tap(p, &ControlPanel::OnPointerDown); }
   static void Lift(ControlPanel* p) { Tap(p, &ControlPanel::OnPointerUp); }
   const test::ControlSnapshot& Last() const { return bus.controls.back(); }
+  // One frame that runs exactly one physics step.
+  void Step(int steps = 1) {
+    for (int i = 0; i < steps; ++i) host.StepFrame(Engine::Time::fixedDeltaTime());
+  }
 };
 
-TEST_F(Controls, OneSnapshotPerFrameWithEveryHeldButton) {
-  host.Step();
+TEST_F(Controls, OneSnapshotPerStepWithEveryHeldButton) {
+  Step();
   ASSERT_EQ(bus.controls.size(), 1u);
   EXPECT_FALSE(Last().left || Last().right || Last().brake || Last().accelerate != 0.0f);
   Press(left);
   Press(right);
   Press(brake);
-  host.Step();
+  Step();
   ASSERT_EQ(bus.controls.size(), 2u);
   EXPECT_TRUE(Last().left && Last().right && Last().brake) << "both leans are posted; the drive picks left";
   Tap(left, &ControlPanel::OnPointerExit);
   Tap(left, &ControlPanel::OnEndDrag);
-  host.Step();
+  Step();
   EXPECT_TRUE(Last().left) << "sliding off does not release; only lifting does";
   Lift(left);
   Lift(brake);
-  host.Step();
+  Step();
   EXPECT_FALSE(Last().left);
   EXPECT_TRUE(Last().right);
   EXPECT_FALSE(Last().brake);
 }
 
-TEST_F(Controls, ThrottleRampsWithScaledTimeToExactlyOne) {
+TEST_F(Controls, FramesWithoutAStepPostNothingAndALongFramePostsEachStep) {
+  // Two frames a quarter of a step long, then one of three steps.
+  const float step = Engine::Time::fixedDeltaTime();
+  host.StepFrame(step / 4.0f);
+  host.StepFrame(step / 4.0f);
+  EXPECT_TRUE(bus.controls.empty());
   Press(accelerate);
-  const float dt = host.frameDelta();
-  for (int frame = 1; frame <= 70; ++frame) {
-    host.Step();
-    float expected = std::min(1.0f, frame * dt);
-    ASSERT_NEAR(Last().accelerate, expected, 1e-5) << "frame " << frame;
+  host.StepFrame(3.0f * step);
+  ASSERT_EQ(bus.controls.size(), 3u);
+  EXPECT_NEAR(bus.controls[0].accelerate, step, 1e-6) << "the throttle ramps by the step, not by the frame";
+  EXPECT_NEAR(bus.controls[2].accelerate, 3.0f * step, 1e-6);
+}
+
+TEST_F(Controls, ThrottleRampsByTheStepToExactlyOne) {
+  Press(accelerate);
+  const float dt = Engine::Time::fixedDeltaTime();
+  for (int step = 1; step <= 60; ++step) {
+    Step();
+    float expected = std::min(1.0f, step * dt);
+    ASSERT_NEAR(Last().accelerate, expected, 1e-5) << "step " << step;
   }
   EXPECT_EQ(Last().accelerate, 1.0f);
   Lift(accelerate);
-  host.Step();
-  EXPECT_EQ(Last().accelerate, 0.0f) << "release drops to 0 in the next frame";
+  Step();
+  EXPECT_EQ(Last().accelerate, 0.0f) << "release drops to 0 in the next step";
 }
 
 TEST_F(Controls, ThrottleStandsStillWhilePaused) {
   Press(accelerate);
-  host.Step(6);
+  Step(6);
   float held = Last().accelerate;
   Engine::Time::set_timeScale(0.0f);
-  host.Step(10);
+  Step(10);
   EXPECT_EQ(Last().accelerate, held);
   Lift(accelerate);
-  host.Step();
+  Step();
   Press(accelerate);
-  host.Step(5);
+  Step(5);
   EXPECT_EQ(Last().accelerate, 0.0f) << "a press during the pause posts 0 until time runs";
   Engine::Time::set_timeScale(1.0f);
-  host.Step();
+  Step();
   EXPECT_GT(Last().accelerate, 0.0f);
 }
 
@@ -114,15 +131,15 @@ TEST_F(Controls, TheRunEndStopsThePostsButNotTheFlags) {
   for (bool win : {true, false}) {
     SCOPED_TRACE(win);
     manager->set_enabled(true);
-    host.Step();
+    Step();
     size_t before = bus.controls.size();
     StaticBus<EventGameEnd>::Post(EventGameEnd(win));
     Press(brake);
-    host.Step(3);
+    Step(3);
     EXPECT_EQ(bus.controls.size(), before);
     EXPECT_FALSE(manager->enabled());
     manager->set_enabled(true);
-    host.Step();
+    Step();
     EXPECT_TRUE(Last().brake) << "the press during the end still changed the held flag";
     Lift(brake);
   }
@@ -130,7 +147,7 @@ TEST_F(Controls, TheRunEndStopsThePostsButNotTheFlags) {
 
 TEST_F(Controls, TheTutorialCanLeanForThePlayer) {
   manager->SetLeft(true);
-  host.Step();
+  Step();
   EXPECT_TRUE(Last().left);
   EXPECT_TRUE(manager->Left());
 }

@@ -2,6 +2,10 @@
 // rider weight and the crash throw.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "Engine/Core/PlayerLoop.h"
 #include "Engine/Physics2D/HingeJoint2D.h"
 #include "Engine/Render/TrailRenderer.h"
 #include "Game/Events/EventPlayerCrash.h"
@@ -225,6 +229,45 @@ TEST_F(Drive, CrashStopsTheDriveThrowsTheBodyAndTheBoostStillEnds) {
   world.Ride({.accelerate = 1.0f}, 0.6f);
   EXPECT_FALSE(engine->IsBoosting()) << "the boost timer ran out although the drive is off";
   EXPECT_FALSE(world.Find<Engine::TrailRenderer>("TrailBoost")->emitting());
+}
+
+}  // namespace
+
+namespace {
+
+// What a frame draws, read while drawing: the bike body, a wheel and two limbs
+// of the rider, in world space.
+struct DrawnPoses {
+  std::vector<Engine::Vector3> bike, wheel, torso, head;
+};
+
+TEST_F(Drive, AtAnyRefreshRateTheDrawnBikeMovesEveryFrameWithTheRiderInTheSeat) {
+  OnGround();
+  Engine::Transform* bike = world.moto()->transform();
+  auto seat = [&](const char* limb) { return bike->InverseTransformPoint(world.Part(limb)->transform()->position()); };
+  const Engine::Vector3 torsoSeat = seat("Rider/Torso"), headSeat = seat("Rider/Torso/Head");
+  DrawnPoses drawn;
+  Engine::Delegate<void()> onRender = [&] {
+    drawn.bike.push_back(bike->position());
+    drawn.wheel.push_back(world.Part("WheelRear")->transform()->position());
+    drawn.torso.push_back(seat("Rider/Torso"));
+    drawn.head.push_back(seat("Rider/Torso/Head"));
+  };
+  Engine::PlayerLoop::AddHook(Engine::LoopPhase::Render, 0, onRender);
+  // 144 fps against 50 steps a second: most frames run no step at all.
+  for (int frame = 0; frame < 144; ++frame) {
+    PFramework::Runtime::StaticBus<EventControl>::Post(EventControl::GetEvent(false, false, 1.0f, false));
+    world.host().StepFrame(1.0f / 144.0f);
+  }
+  Engine::PlayerLoop::RemoveHook(Engine::LoopPhase::Render, onRender);
+  ASSERT_GT(drawn.bike.back().x, drawn.bike.front().x + 1.0f);
+  for (size_t f = 72; f < drawn.bike.size(); ++f) {
+    SCOPED_TRACE("frame " + std::to_string(f));
+    EXPECT_GT(drawn.bike[f].x, drawn.bike[f - 1].x) << "the bike is drawn between steps, not held still";
+    EXPECT_GT(drawn.wheel[f].x, drawn.wheel[f - 1].x);
+    EXPECT_LT((drawn.torso[f] - torsoSeat).magnitude(), 0.05f) << "the rider is drawn on the drawn bike";
+    EXPECT_LT((drawn.head[f] - headSeat).magnitude(), 0.3f);
+  }
 }
 
 }  // namespace

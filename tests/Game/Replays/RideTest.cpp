@@ -1,7 +1,7 @@
-// Whole rides on a shipped level: the same inputs give the same run, a
-// recording plays back to the same end state at any frame rate, the end
-// state's hash notices a single changed step, and the time a ride reports is
-// the one its result view shows.
+// Whole rides on a shipped level: the same inputs give the same run, the
+// autopilot and a recording ride to the same end state at any frame rate, the
+// end state's hash notices a single changed step, and the time a ride reports
+// is the one its result view shows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +16,7 @@
 
 #include "Game/Replay/HeadlessRide.h"
 #include "Game/Replay/ReplayDriver.h"
+#include "Game/support/FramePaces.h"
 
 namespace {
 
@@ -26,18 +27,18 @@ using Game::RideRun;
 
 constexpr int kLevel = 1;  // hills and a checkpoint: short, and every part of a ride
 
-RideRun Record(uint64_t seed = 1) {
+RideRun Record(const std::vector<float>& frameDeltas = {1.0f / 60.0f}) {
   RideRequest request;
   request.setup.level = kLevel;
-  request.autopilotSeed = seed;
   request.record = true;
+  request.frameDeltas = frameDeltas;
   return Game::RideHeadless(request);
 }
 
-RideRun Play(const Replay& replay, float frameDelta = 1.0f / 60.0f) {
+RideRun Play(const Replay& replay, const std::vector<float>& frameDeltas = {1.0f / 60.0f}) {
   RideRequest request;
   request.replay = &replay;
-  request.frameDelta = frameDelta;
+  request.frameDeltas = frameDeltas;
   return Game::RideHeadless(request);
 }
 
@@ -56,16 +57,22 @@ TEST(Ride, TheSameInputsGiveTheSameRunAndARecordingPlaysItBackAtAnyFrameRate) {
   EXPECT_EQ(second.result.hash, first.result.hash);
   EXPECT_EQ(second.recording.Runs(), first.recording.Runs());
 
-  // Played back through the file's text, at the headless rate and at uneven
-  // window-like rates, the run ends in the same state.
+  // At window-like rates, steady and uneven, the bot rides the same ride, and
+  // the recording played back through the file's text ends in the same state.
   const Replay replay = Replay::Parse(first.recording.Serialize());
-  for (float frameDelta : {1.0f / 60.0f, 1.0f / 144.0f, 1.0f / 47.0f}) {
-    SCOPED_TRACE(frameDelta);
-    const RideRun played = Play(replay, frameDelta);
+  for (const GameTest::FramePace& pace : {GameTest::SteadyPace(30), GameTest::SteadyPace(144),
+                                          GameTest::SteadyPace(47), GameTest::JitteredPace(1),
+                                          GameTest::JitteredPace(2)}) {
+    SCOPED_TRACE(pace.name);
+    const RideRun bot = Record(pace.deltas);
+    EXPECT_EQ(bot.result.hash, first.result.hash);
+    EXPECT_EQ(bot.result.ToJson(), first.result.ToJson());
+    EXPECT_EQ(bot.recording.Runs(), first.recording.Runs());
+    const RideRun played = Play(replay, pace.deltas);
     EXPECT_EQ(played.result.outcome, RideOutcome::Finish);
     EXPECT_EQ(played.result.steps, first.result.steps);
     EXPECT_EQ(played.result.hash, first.result.hash);
-    EXPECT_EQ(played.result.checkpoints, first.result.checkpoints);
+    EXPECT_EQ(played.result.ToJson(), first.result.ToJson());
   }
 }
 

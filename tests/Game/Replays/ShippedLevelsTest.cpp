@@ -20,12 +20,13 @@
 #include "Game/Gameplay/Checkpoint.h"
 #include "Game/Replay/HeadlessRide.h"
 #include "Game/Types/GameTypes.h"
+#include "Game/support/FramePaces.h"
 
 namespace {
 
 constexpr const char* kRecordHint =
     "record its skilled ride with tools/levels/record_skilled.py, which also sets its star times (docs/levels.md)";
-constexpr int kAutopilotSeeds = 6;  // seeds of the bot's temper tried per checkpoint
+constexpr int kAutopilotSeeds = 24;  // the tempers the skilled recorder tries, per checkpoint
 
 struct ShippedLevel {
   int index = 0;
@@ -84,18 +85,23 @@ TEST_P(ShippedLevels, ItsReplayStillFinishesInTheRecordedState) {
   EXPECT_EQ(replay.checkpoint, 0) << "a level's replay rides it from the start";
   ASSERT_EQ(replay.outcome, Game::RideOutcome::Finish) << path.string() << " is a ride that did not finish";
 
-  Game::RideRequest request;
-  request.replay = &replay;
-  const Game::RideRun run = Game::RideHeadless(request);
-  EXPECT_EQ(run.result.outcome, Game::RideOutcome::Finish)
-      << level.name << "'s replay no longer finishes: " << run.result.ToJson() << "; if the level or the bike changed on "
-      << "purpose, " << kRecordHint;
-  EXPECT_EQ(run.result.hash, replay.hash)
-      << level.name << "'s replay no longer ends in the recorded state (the physics, the bike or the level rides "
-      << "differently); if that is on purpose, " << kRecordHint;
-  EXPECT_EQ(run.result.steps, replay.StepCount());
-  EXPECT_EQ(run.result.stars, 3) << level.name << "'s replay is its skilled ride, whose time sets the star times, so it "
-                                 << "earns three stars: " << run.result.ToJson() << "; " << kRecordHint;
+  // At the headless rate, and at a busy window's uneven one.
+  for (const GameTest::FramePace& pace : {GameTest::SteadyPace(60), GameTest::JitteredPace(level.index + 1)}) {
+    SCOPED_TRACE(pace.name);
+    Game::RideRequest request;
+    request.replay = &replay;
+    request.frameDeltas = pace.deltas;
+    const Game::RideRun run = Game::RideHeadless(request);
+    EXPECT_EQ(run.result.outcome, Game::RideOutcome::Finish)
+        << level.name << "'s replay no longer finishes: " << run.result.ToJson() << "; if the level or the bike "
+        << "changed on purpose, " << kRecordHint;
+    EXPECT_EQ(run.result.hash, replay.hash)
+        << level.name << "'s replay no longer ends in the recorded state (the physics, the bike or the level rides "
+        << "differently); if that is on purpose, " << kRecordHint;
+    EXPECT_EQ(run.result.steps, replay.StepCount());
+    EXPECT_EQ(run.result.stars, 3) << level.name << "'s replay is its skilled ride, whose time sets the star times, so "
+                                   << "it earns three stars: " << run.result.ToJson() << "; " << kRecordHint;
+  }
 }
 
 TEST_P(ShippedLevels, TheAutopilotFinishesFromEachCheckpoint) {

@@ -275,18 +275,19 @@ TEST_F(HoldButtons, KeysAndCodePressTheSameButtonsTheControlsRead) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
     auto held = [&] { return c.flag ? bus.controls.back().*c.flag : bus.controls.back().accelerate > 0.0f; };
+    // Three frames: the buttons follow the keys within a frame, and the controls post at the next physics step.
     Engine::Input::InjectKeyByName(c.key, true);
-    host_.Step(2);
+    host_.Step(3);
     EXPECT_TRUE(buttons->IsHeld(c.button));
     EXPECT_TRUE(held());
     Engine::Input::InjectKeyByName(c.key, false);
-    host_.Step(2);
+    host_.Step(3);
     EXPECT_FALSE(held());
     EXPECT_TRUE(buttons->Press(c.button));
-    host_.Step();
+    host_.Step(3);
     EXPECT_TRUE(held()) << "pressed by name";
     EXPECT_TRUE(buttons->Release(c.button));
-    host_.Step();
+    host_.Step(3);
     EXPECT_FALSE(held());
   }
   EXPECT_FALSE(buttons->Press("Jump"));
