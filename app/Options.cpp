@@ -16,6 +16,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
   app.add_option("--at", out.at, "Game time of the screenshot, in seconds")->check(CLI::NonNegativeNumber);
   app.add_option("--width", out.width, "Width of the window or headless frame in pixels")->check(CLI::Range(320, 8192));
   app.add_option("--height", out.height, "Height of the window or headless frame in pixels")->check(CLI::Range(200, 8192));
+  app.add_option("--sdk-config", out.sdkConfig,
+                 "Override the SDK's settings (service addresses, tokens, CA bundle) from this JSON file")
+      ->check(CLI::ExistingFile);
   app.add_option("--soak", out.soak, "Ride the game scene at random for this many simulated seconds, headless, "
                  "and report memory growth")->check(CLI::PositiveNumber);
   app.add_option("--level", out.level, "Start the game scene on level N (0 is the first)")->check(CLI::NonNegativeNumber);

@@ -17,6 +17,7 @@ struct Options {
   float at = 0.0f;
   int width = 1280;  // the window's first size; the headless frame's size
   int height = 720;
+  std::filesystem::path sdkConfig;  // the SDK's settings for this run (service addresses, tokens)
   std::optional<float> soak;  // ride at random for this many simulated seconds (Soak.h)
 
   // One ride of the game scene (Ride.h).

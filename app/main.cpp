@@ -35,6 +35,7 @@
 #include "Options.h"
 #include "PFramework/Runtime/Data/PDataHelper.h"
 #include "Soak.h"
+#include "VantorSdk/Config/VantorConfig.h"
 
 namespace {
 
@@ -260,6 +261,10 @@ int main(int argc, char** argv) {
   bool unknownScreen = false;
   const Screen* screen = ChosenScreen(options, unknownScreen);
   if (unknownScreen) return 2;
+  if (std::string error; !options.sdkConfig.empty() && !Vantor::VantorConfig::LoadOverrides(options.sdkConfig, error)) {
+    std::fprintf(stderr, "flipride: %s\n", error.c_str());
+    return 2;
+  }
   Engine::InstallQuitSignalHandlers();
   const bool window = !options.headless && !options.soak && DisplayPresent();
   try {

@@ -94,6 +94,11 @@ bool VantorConfig::LoadOverrides(const std::filesystem::path& file, std::string&
     } catch (const Engine::LoadError& e) {
       throw Engine::LoadError(file.string() + ": " + e.what());
     }
+    // A relative CA bundle is found beside the settings file, wherever the game is started from.
+    if (auto it = json.find("caBundle"); it != json.end() && it->is_string() && !it->get<std::string>().empty()) {
+      const std::filesystem::path bundle = it->get<std::string>();
+      if (bundle.is_relative()) *it = (std::filesystem::absolute(file).parent_path() / bundle).string();
+    }
     S().overrides = std::move(json);
     S().loaded = {};
     return true;

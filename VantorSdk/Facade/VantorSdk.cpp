@@ -9,7 +9,9 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/Preferences.h"
+#include "Engine/Net/Http.h"
 #include "VantorSdk/Adjust/AdjustManager.h"
+#include "VantorSdk/Config/VantorConfig.h"
 #include "VantorSdk/Ads/VantorAdsSdk.h"
 #include "VantorSdk/Log/VantorLog.h"
 #include "VantorSdk/Utils/AppUtils.h"
@@ -59,6 +61,8 @@ void VantorSdk::RuntimeInit() {
   timeFirstOpen = firstOpen;
   countPlay = Engine::Preferences::GetInt(PREF_COUNT_PLAY, 0);
 
+  if (const VantorConfig* config = VantorConfig::CONFIG(); config && !config->caBundle.empty())
+    Engine::Http::SetCaBundle(config->caBundle);
   try {
     VantorLog::Init();
     AdjustManager::Init();
