@@ -12,6 +12,7 @@
 #include "Engine/Net/Http.h"
 #include "VantorSdk/Adjust/AdjustManager.h"
 #include "VantorSdk/Config/VantorConfig.h"
+#include "VantorSdk/Firebase/FirebaseManager.h"
 #include "VantorSdk/Ads/VantorAdsSdk.h"
 #include "VantorSdk/Log/VantorLog.h"
 #include "VantorSdk/Utils/AppUtils.h"
@@ -66,6 +67,7 @@ void VantorSdk::RuntimeInit() {
   try {
     VantorLog::Init();
     AdjustManager::Init();
+    FirebaseManager::Init();
     VantorAdsSdk::InitAds();
   } catch (const std::exception& e) {
     // The later services stay off and every report is ignored, so a broken
@@ -79,6 +81,7 @@ void VantorSdk::RuntimeInit() {
 void VantorSdk::Shutdown() {
   if (VantorLog* log = VantorLog::Instance()) Engine::Object::DestroyImmediate(log->gameObject());
   AdjustManager::Reset();
+  FirebaseManager::Shutdown();
   VantorAdsSdk::Shutdown();
   timeFirstOpen = 0;
   isInitialized = false;
@@ -116,10 +119,13 @@ void VantorSdk::LogAds(GameLoggerAdsType adsType, GameLoggerAdsState state, std:
                                std::string("countPlay"), countPlay});
   VantorLog::Log("log_ads", values);
   if (adsType == GameLoggerAdsType::INTERSTITIAL && state == GameLoggerAdsState::SHOW) {
+    FirebaseManager::Log("ad_show_interstitial");
     AdjustManager::ShowInterstitial();
   } else if (adsType == GameLoggerAdsType::REWARDED && state == GameLoggerAdsState::SHOW) {
+    FirebaseManager::Log("ad_show_rewarded");
     AdjustManager::ShowRewarded();
   } else if (adsType == GameLoggerAdsType::REWARDED && state == GameLoggerAdsState::COMPLETE) {
+    FirebaseManager::Log("ad_complete_rewarded");
     AdjustManager::CompleteRewarded();
   }
 }

@@ -18,6 +18,7 @@
 #include "VantorSdk/Config/VantorConfig.h"
 #include "VantorSdk/Facade/VantorSdk.h"
 #include "VantorSdk/Log/VantorLog.h"
+#include "VantorSdk/RemoteConfig/RemoteConfig.h"
 #include "VantorSdk/Types/SdkTypes.h"
 #include "support/LoopbackHttps.h"
 #include "support/TempAssets.h"
@@ -49,6 +50,7 @@ class SdkFixture : public ::testing::Test {
     Engine::Http::SetCaBundle({});
     Vantor::VantorConfig::Reset();
     Vantor::VantorLog::requestTimeoutMs = 10000;
+    Vantor::RemoteConfig::CONFIG() = Vantor::RemoteConfig();
     Engine::Application::Configure("com.flipride.game", "1.1", "flipride", true);
   }
 
