@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 
 #include "Engine/Core/Debug.h"
@@ -12,6 +13,8 @@
 namespace Engine {
 
 namespace {
+
+constexpr int kBusyMilliseconds = 250;
 
 void LogSqlError(std::string_view what, sqlite3* db) {
   Debug::LogError("Preferences: " + std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
@@ -42,6 +45,10 @@ class Database {
         Debug::LogError("Preferences: " + file.string() + " is damaged and cannot be moved aside: " + error);
         return nullptr;
       }
+      // Its journal belongs to it: a new database must not replay it.
+      std::error_code ec;
+      std::filesystem::rename(file.string() + "-wal", aside.string() + "-wal", ec);
+      std::filesystem::remove(file.string() + "-shm", ec);
       Debug::LogWarning("Preferences: " + file.string() + " was damaged; kept as " + aside.string() +
                         ", starting empty");
       code = Open(file);
@@ -63,8 +70,13 @@ class Database {
     int code = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (code != SQLITE_OK) return code;
     sqlite3_extended_result_codes(db_, 0);
-    // FULL: a committed write is on disk before the call returns.
+    // Another process holding the database (a reader, a tool) makes a write
+    // wait this long before it is kept for later rather than failing at once.
+    sqlite3_busy_timeout(db_, kBusyMilliseconds);
+    // WAL: readers never block the one writer. FULL: a committed write is on
+    // disk before the call returns.
     const char* setup =
+        "PRAGMA journal_mode = WAL;"
         "PRAGMA synchronous = FULL;"
         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);";
     code = sqlite3_exec(db_, setup, nullptr, nullptr, nullptr);
@@ -108,19 +120,87 @@ Statement WithKey(const char* sql, std::string_view key) {
   return statement;
 }
 
-// Runs a statement to its end; in autocommit mode that is one transaction.
-void Run(Statement statement, std::string_view what) {
-  if (!statement) return;
-  if (sqlite3_step(statement.get()) != SQLITE_DONE) LogSqlError(what, sqlite3_db_handle(statement.get()));
-}
-
 constexpr const char* kUpsert =
     "INSERT INTO preferences (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 constexpr const char* kSelect = "SELECT value FROM preferences WHERE key = ?1";
+constexpr const char* kDelete = "DELETE FROM preferences WHERE key = ?1";
 
-// The stored value of `key` when it is of SQLite type `type`.
-template <class T, class Read>
-T Lookup(std::string_view key, int type, Read read, T fallback) {
+// A write not yet in the database: a value of one kind, or the key's deletion.
+struct Write {
+  int type = SQLITE_NULL;  // SQLITE_TEXT, SQLITE_INTEGER, SQLITE_FLOAT; SQLITE_NULL deletes
+  std::string text;
+  int integer = 0;
+  double real = 0.0;
+};
+
+// Writes the database refused (another process holding it past the busy
+// timeout, a full disk), in the order to retry them. Reads see them, so the
+// game never notices; the next write and every save try them again.
+struct PendingWrites {
+  bool deleteAll = false;  // before every write below
+  std::map<std::string, Write, std::less<>> writes;
+};
+
+PendingWrites& Pending() {
+  static PendingWrites pending;
+  return pending;
+}
+
+// Runs one write as its own transaction; whether it is on disk.
+bool Apply(std::string_view key, const Write& write) {
+  Statement statement = WithKey(write.type == SQLITE_NULL ? kDelete : kUpsert, key);
+  if (!statement) return false;
+  switch (write.type) {
+    case SQLITE_TEXT:
+      sqlite3_bind_text(statement.get(), 2, write.text.data(), static_cast<int>(write.text.size()), SQLITE_TRANSIENT);
+      break;
+    case SQLITE_INTEGER: sqlite3_bind_int(statement.get(), 2, write.integer); break;
+    case SQLITE_FLOAT: sqlite3_bind_double(statement.get(), 2, write.real); break;
+    default: break;
+  }
+  return sqlite3_step(statement.get()) == SQLITE_DONE;
+}
+
+bool ApplyDeleteAll() {
+  Database& database = TheDatabase();
+  if (!database.Get()) return false;
+  Statement statement = database.Prepare("DELETE FROM preferences");
+  return statement && sqlite3_step(statement.get()) == SQLITE_DONE;
+}
+
+// Tries every pending write in order; stops at the first the database still refuses.
+void FlushPending() {
+  PendingWrites& pending = Pending();
+  if (pending.deleteAll) {
+    if (!ApplyDeleteAll()) return;
+    pending.deleteAll = false;
+  }
+  for (auto it = pending.writes.begin(); it != pending.writes.end();) {
+    if (!Apply(it->first, it->second)) return;
+    it = pending.writes.erase(it);
+  }
+}
+
+void Store(std::string_view key, Write write) {
+  PendingWrites& pending = Pending();
+  const bool queued = pending.deleteAll || !pending.writes.empty();
+  if (!queued && Apply(key, write)) return;
+  if (!queued) {
+    sqlite3* db = TheDatabase().Get();
+    Debug::LogWarning("Preferences: cannot store " + std::string(key) + " just now (" +
+                      (db ? sqlite3_errmsg(db) : "no database") + "); kept to store at the next write or save");
+  }
+  pending.writes.insert_or_assign(std::string(key), std::move(write));
+  if (queued) FlushPending();
+}
+
+// The stored value of `key` when it is of SQLite type `type`; a pending write first.
+template <class T, class Read, class ReadPending>
+T Lookup(std::string_view key, int type, Read read, ReadPending readPending, T fallback) {
+  const PendingWrites& pending = Pending();
+  if (auto it = pending.writes.find(key); it != pending.writes.end())
+    return it->second.type == type ? readPending(it->second) : fallback;
+  if (pending.deleteAll) return fallback;
   Statement statement = WithKey(kSelect, key);
   if (!statement || sqlite3_step(statement.get()) != SQLITE_ROW) return fallback;
   if (sqlite3_column_type(statement.get(), 0) != type) return fallback;
@@ -130,22 +210,13 @@ T Lookup(std::string_view key, int type, Read read, T fallback) {
 }  // namespace
 
 void Preferences::SetString(std::string_view key, std::string_view value) {
-  Statement statement = WithKey(kUpsert, key);
-  if (statement)
-    sqlite3_bind_text(statement.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-  Run(std::move(statement), "cannot store " + std::string(key));
+  Store(key, Write{SQLITE_TEXT, std::string(value)});
 }
 
-void Preferences::SetInt(std::string_view key, int value) {
-  Statement statement = WithKey(kUpsert, key);
-  if (statement) sqlite3_bind_int(statement.get(), 2, value);
-  Run(std::move(statement), "cannot store " + std::string(key));
-}
+void Preferences::SetInt(std::string_view key, int value) { Store(key, Write{SQLITE_INTEGER, {}, value}); }
 
 void Preferences::SetFloat(std::string_view key, float value) {
-  Statement statement = WithKey(kUpsert, key);
-  if (statement) sqlite3_bind_double(statement.get(), 2, static_cast<double>(value));
-  Run(std::move(statement), "cannot store " + std::string(key));
+  Store(key, Write{SQLITE_FLOAT, {}, 0, static_cast<double>(value)});
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) {
@@ -155,33 +226,42 @@ std::string Preferences::GetString(std::string_view key, std::string_view defaul
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
         return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(s, 0)));
       },
-      std::string(defaultValue));
+      [](const Write& w) { return w.text; }, std::string(defaultValue));
 }
 
 int Preferences::GetInt(std::string_view key, int defaultValue) {
   return Lookup(
-      key, SQLITE_INTEGER, [](sqlite3_stmt* s) -> int { return sqlite3_column_int(s, 0); }, defaultValue);
+      key, SQLITE_INTEGER, [](sqlite3_stmt* s) -> int { return sqlite3_column_int(s, 0); },
+      [](const Write& w) { return w.integer; }, defaultValue);
 }
 
 float Preferences::GetFloat(std::string_view key, float defaultValue) {
   return Lookup(
       key, SQLITE_FLOAT, [](sqlite3_stmt* s) -> float { return static_cast<float>(sqlite3_column_double(s, 0)); },
-      defaultValue);
+      [](const Write& w) { return static_cast<float>(w.real); }, defaultValue);
 }
 
 bool Preferences::HasKey(std::string_view key) {
+  const PendingWrites& pending = Pending();
+  if (auto it = pending.writes.find(key); it != pending.writes.end()) return it->second.type != SQLITE_NULL;
+  if (pending.deleteAll) return false;
   Statement statement = WithKey(kSelect, key);
   return statement && sqlite3_step(statement.get()) == SQLITE_ROW;
 }
 
-void Preferences::DeleteKey(std::string_view key) {
-  Run(WithKey("DELETE FROM preferences WHERE key = ?1", key), "cannot delete " + std::string(key));
-}
+void Preferences::DeleteKey(std::string_view key) { Store(key, Write{}); }
 
 void Preferences::DeleteAll() {
-  Database& database = TheDatabase();
-  if (!database.Get()) return;
-  Run(database.Prepare("DELETE FROM preferences"), "cannot delete all keys");
+  PendingWrites& pending = Pending();
+  pending.writes.clear();
+  if (!pending.deleteAll && ApplyDeleteAll()) return;
+  if (!pending.deleteAll) Debug::LogWarning("Preferences: cannot delete all keys just now; kept to retry");
+  pending.deleteAll = true;
+}
+
+bool Preferences::Flush() {
+  FlushPending();
+  return !Pending().deleteAll && Pending().writes.empty();
 }
 
 void Preferences::Close() { TheDatabase().Close(); }

@@ -1,7 +1,7 @@
 #pragma once
 // The key-value preferences store: text, whole-number and decimal values by
-// key, in one SQLite database in the data folder. Every write is its own
-// transaction, on disk when the call returns. A key holds one kind of value;
+// key, in one SQLite database in the data folder (WAL journal). Every write
+// is its own transaction, on disk when the call returns, or kept to retry. A key holds one kind of value;
 // reading it as another kind gives the default.
 #include <string>
 #include <string_view>
@@ -22,6 +22,12 @@ class Preferences {
   static void DeleteKey(std::string_view key);
   // Every key of every subsystem.
   static void DeleteAll();
+
+  // Writes the database refused (held by another process past the busy
+  // timeout, a full disk) are kept, read back as if stored, and retried with
+  // the next write. This retries them now (the data blocks' saves call it);
+  // whether all are stored.
+  static bool Flush();
 
   // The database file (in the current data folder).
   static std::string FileName() { return "preferences.sqlite"; }

@@ -21,6 +21,7 @@
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/FieldVisitor.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Platform/Preferences.h"
 #include "PFramework/Runtime/Data/PDataHelper.h"
 #include "PFramework/Runtime/Extensions/TypeName.h"
 #include "PFramework/Runtime/Singletons/MonoCallback.h"
@@ -99,6 +100,7 @@ class PDataBlock {
   // A failed save must not take the game down with it: the previous file is
   // intact, the next pause tries again.
   static void SaveFromHook() {
+    Engine::Preferences::Flush();  // preference writes the database refused earlier
     try {
       Save();
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "Engine/Platform/Preferences.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 
@@ -113,6 +114,66 @@ TEST_F(PreferencesTest, MovingTheDataFolderOpensItsOwnDatabase) {
   }
   Engine::DataFolder::SetPath(folder_.root());
   EXPECT_EQ(Preferences::GetInt("where"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Another process's connection to the preferences database.
+class OtherConnection {
+ public:
+  explicit OtherConnection(const std::filesystem::path& file) {
+    sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+  }
+  ~OtherConnection() { sqlite3_close(db_); }
+  void Exec(const char* sql) { ASSERT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; }
+  // The stored integer of `key`, or -1.
+  int Stored(const char* key) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db_, "SELECT value FROM preferences WHERE key = ?1", -1, &s, nullptr);
+    sqlite3_bind_text(s, 1, key, -1, SQLITE_TRANSIENT);
+    int value = sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : -1;
+    sqlite3_finalize(s);
+    return value;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+TEST_F(PreferencesTest, AReaderInAnotherProcessDoesNotStopWrites) {
+  Preferences::SetInt("pref_count_play", 1);
+  OtherConnection reader(folder_.root() / Preferences::FileName());
+  reader.Exec("BEGIN; SELECT count(*) FROM preferences;");  // holds a read transaction
+
+  Preferences::SetInt("pref_count_play", 2);
+  Preferences::Close();
+  EXPECT_EQ(Preferences::GetInt("pref_count_play"), 2);
+  reader.Exec("COMMIT");
+}
+
+TEST_F(PreferencesTest, AWriteTheDatabaseRefusesIsKeptAndStoredLater) {
+  Preferences::SetInt("a", 1);
+  Preferences::SetInt("gone", 1);
+  OtherConnection writer(folder_.root() / Preferences::FileName());
+  writer.Exec("BEGIN IMMEDIATE");  // holds the write lock past the busy timeout
+
+  Preferences::SetInt("a", 2);
+  Preferences::SetString("b", "new");
+  Preferences::DeleteKey("gone");
+  // The game reads what it wrote, whatever the database holds meanwhile.
+  EXPECT_EQ(Preferences::GetInt("a"), 2);
+  EXPECT_EQ(Preferences::GetString("b"), "new");
+  EXPECT_FALSE(Preferences::HasKey("gone"));
+  EXPECT_FALSE(Preferences::Flush());
+
+  writer.Exec("COMMIT");
+  EXPECT_TRUE(Preferences::Flush());
+  EXPECT_EQ(writer.Stored("a"), 2);
+  EXPECT_EQ(writer.Stored("gone"), -1);
+  Preferences::Close();
+  EXPECT_EQ(Preferences::GetString("b"), "new");
 }
 
 }  // namespace
