@@ -11,6 +11,10 @@ namespace Engine {
 namespace {
 
 constexpr int kMaxNesting = 32;
+// Objects one instantiation may build. The largest shipped level builds a few
+// thousand; templates that instance each other several times over would
+// otherwise multiply past any memory.
+constexpr int kMaxObjects = 100000;
 
 // Paths are relative to one root; "#index:generation" names any live object.
 class TreeResolver final : public IReferenceResolver {
@@ -97,6 +101,8 @@ class TreeBuilder {
   void Fill(GameObject* go, const Json& node, GameObject* refRoot, const std::string& path, int depth) {
     if (!node.is_object()) Fail(path, "an object must be a JSON object");
     if (depth > kMaxNesting) Fail(path, "templates nest too deeply (a template that contains itself?)");
+    if (++objects_ > kMaxObjects)
+      Fail(path, "builds more than " + std::to_string(kMaxObjects) + " objects (templates that instance each other many times over?)");
     static const char* kKeys[] = {"name",       "tag",      "layer",    "active",   "position", "rotation",
                                   "scale",      "components", "children", "template", "overrides"};
     for (auto it = node.begin(); it != node.end(); ++it) {
@@ -195,6 +201,7 @@ class TreeBuilder {
 
   std::string file_;
   std::vector<PendingFields> pending_;
+  int objects_ = 0;  // built so far, nested templates included
 };
 
 Json WriteNode(const GameObject& go, TreeResolver& resolver) {

@@ -62,7 +62,10 @@ std::vector<std::unique_ptr<GameObject>>& GameObject::SiblingList() {
 
 std::unique_ptr<GameObject> GameObject::Detach() {
   auto& list = SiblingList();
-  auto it = std::find_if(list.begin(), list.end(), [this](const auto& p) { return p.get() == this; });
+  // From the back: teardown destroys the last child first, so a wide tree
+  // comes apart in linear time rather than quadratic.
+  auto found = std::find_if(list.rbegin(), list.rend(), [this](const auto& p) { return p.get() == this; });
+  auto it = std::prev(found.base());
   std::unique_ptr<GameObject> self = std::move(*it);
   list.erase(it);
   parent_ = nullptr;

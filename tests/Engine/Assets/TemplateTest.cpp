@@ -161,6 +161,27 @@ TEST_F(Templates, BrokenFilesGiveAMessageNamingThePlace) {
   }
 }
 
+TEST_F(Templates, TemplatesThatInstanceEachOtherManyTimesOverAreRefused) {
+  // Thirteen tiny files, each holding four of the one before: 4^12 objects.
+  assets.Write("Fan0.template.json", R"({"name": "Leaf"})");
+  for (int i = 1; i <= 12; ++i) {
+    const std::string child = R"({"template": "Fan)" + std::to_string(i - 1) + R"("})";
+    assets.Write("Fan" + std::to_string(i) + ".template.json",
+                 R"({"name": "N", "children": [)" + child + "," + child + "," + child + "," + child + "]}");
+  }
+  Engine::AssetDatabase::Clear();
+  Engine::AssetDatabase::Open(assets.root());
+  std::string error;
+  auto* small = dynamic_cast<Engine::Template*>(Engine::AssetDatabase::Find("Fan6", error));
+  ASSERT_NE(small, nullptr) << error;  // 4^6 objects are fine
+  EXPECT_NO_THROW(Engine::Instantiate(*small));
+
+  // Loading checks the template by building it once, so the refusal comes then.
+  EXPECT_EQ(Engine::AssetDatabase::Find("Fan12", error), nullptr);
+  EXPECT_NE(error.find("builds more than 100000 objects"), std::string::npos) << error;
+  EXPECT_NE(error.find("Fan12.template.json"), std::string::npos) << error;
+}
+
 TEST_F(Templates, TwoFilesCannotShareAName) {
   assets.Write("a/Same.template.json", R"({"name": "A"})");
   assets.Write("b/Same.template.json", R"({"name": "B"})");
