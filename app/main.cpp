@@ -30,6 +30,7 @@
 #include "Game/Replay/Autopilot.h"
 #include "Game/Replay/HeadlessRide.h"
 #include "Game/Replay/ReplayDriver.h"
+#include "Game/Toast/SaveProblemToast.h"
 #include "Game/Types/GameTypes.h"
 #include "Game/UI/ScreenRegistry.h"
 #include "Options.h"
@@ -285,6 +286,7 @@ int main(int argc, char** argv) {
     }
     if (lock == Engine::DataFolder::LockResult::Unusable)
       std::fprintf(stderr, "flipride: progress cannot be saved: %s\n", lockError.c_str());
+    Game::SaveProblemToast::Install(lock == Engine::DataFolder::LockResult::Unusable ? lockError : std::string());
     // The version text is in the form the event log numbers builds by: 1.N.
     Engine::Application::Configure("com.flipride.game", "1.1", "flipride", !window);
     int code = 0;

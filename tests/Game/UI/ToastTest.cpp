@@ -6,10 +6,15 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Data/PrefabFactory.h"
+#include "Engine/Core/Application.h"
+#include "Game/Data/DataGame.h"
+#include "Game/Toast/SaveProblemToast.h"
 #include "Game/Toast/UINotificationText.h"
 #include "MenuFixture.h"
 #include "PFramework/Runtime/Popups/PopupBehaviour.h"
+#include "PFramework/Runtime/Data/PDataHelper.h"
 #include "PFramework/Runtime/Popups/PopupHelper.h"
+#include "support/FullDisk.h"
 
 namespace menu {
 namespace {
@@ -55,6 +60,34 @@ TEST_F(Toast, PlaysOnRealTimeWhilePausedThenHides) {
   EXPECT_FALSE(toast->gameObject()->activeSelf()) << "0.4 + 0.5 + 0.9 s later it is gone";
   UINotificationText::Push("again");
   EXPECT_TRUE(toast->gameObject()->activeSelf()) << "and shows again for the next message";
+}
+
+TEST_F(Toast, ASaveThatFailsIsToldOnceASession) {
+  Game::SaveProblemToast::Install();
+  Game::DataGame::SetResourceCoin(Game::DataGame::ResourceCoin() + 1);  // something to save
+  host_.Step();
+  std::vector<UINotificationText*> toasts;
+  Engine::GameObject::FindObjectsOfType(toasts, true);
+  EXPECT_TRUE(toasts.empty()) << "nothing to tell while saves work";
+
+  for (int pause = 0; pause < 2; ++pause) {
+    {
+      test::FullDisk full;
+      Engine::Application::NotifyPause(true);
+    }
+    Engine::Application::NotifyPause(false);
+    host_.Step();
+    UINotificationText* toast = Find<UINotificationText>();
+    ASSERT_NE(toast, nullptr);
+    if (pause == 0) {
+      EXPECT_EQ(toast->text(), "Cannot save progress: File too large");
+      UINotificationText::Push("something else");
+    } else {
+      EXPECT_EQ(toast->text(), "something else") << "told once, not at every failed save";
+    }
+  }
+  Engine::Application::NotifyPause(true);  // saves again: the problem is gone
+  EXPECT_EQ(PFramework::Runtime::PDataHelper::SaveProblem(), "");
 }
 
 TEST_F(Toast, SitsUnderThePopupRootAndDrawsAboveEveryPopup) {
