@@ -8,7 +8,6 @@
 
 namespace Game {
 
-class EventAdBannerLoaded;
 class EventUILoading;
 
 class MenuAd : public PFramework::Runtime::MonoCached {
@@ -22,7 +21,8 @@ class MenuAd : public PFramework::Runtime::MonoCached {
   bool BannerEnabled() const { return _bannerEnabled; }
 
  private:
-  void StaticBus_AdBannerLoaded(const EventAdBannerLoaded*) {}
+  // A banner that loads after this screen asked for it shows now.
+  void Ads_OnBannerLoaded();
   void StaticBus_UILoading(const EventUILoading*) { EnableBanner(); }
   void EnableBanner();
   void DisableBanner();

@@ -175,8 +175,13 @@ void AdsAdmob::LoadBanner() {
   if (_ids.banner.empty() || !AdConsent::CanRequestAds()) return;
   _banner = std::make_unique<Engine::Ads::BannerView>(_ids.banner, s_bannerPosition);
   _banner->OnAdPaid.Add(this, &AdsAdmob::LogRevenue);
+  _banner->OnBannerAdLoaded.Add(this, &AdsAdmob::Banner_OnAdLoaded);
   _banner->LoadAd();
   _banner->Hide();
+}
+
+void AdsAdmob::Banner_OnAdLoaded() {
+  if (_onBannerLoaded) _onBannerLoaded();
 }
 
 void AdsAdmob::ShowBanner(AdsViewPosition position) {

@@ -36,6 +36,8 @@ class AdsAdmob final : public IAdsManager {
 
   // Starts the consent flow; adverts load only once consent is given.
   explicit AdsAdmob(AdUnitIds ids);
+  // Runs whenever the banner has loaded a creative.
+  void SetOnBannerLoaded(std::function<void()> onLoaded) { _onBannerLoaded = std::move(onLoaded); }
   ~AdsAdmob() override;
 
   void ShowAppOpen(std::function<void()> onClosed) override;
@@ -67,6 +69,7 @@ class AdsAdmob final : public IAdsManager {
   void Consent_OnChanged(bool given);
   void InitializeNetwork();
   void LoadBanner();
+  void Banner_OnAdLoaded();
   void LoadInterstitial() { Load(_interstitial); }
   void LoadRewarded() { Load(_rewarded); }
   void LoadAppOpen() { Load(_appOpen); }
@@ -92,6 +95,7 @@ class AdsAdmob final : public IAdsManager {
   std::function<void()> _onInterstitialClosed;
   std::function<void(bool)> _onRewardedClosed;
   std::function<void()> _onAppOpenClosed;
+  std::function<void()> _onBannerLoaded;
   // Answers from the network that arrive after this manager is gone are dropped.
   std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

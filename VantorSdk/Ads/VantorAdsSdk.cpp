@@ -32,6 +32,11 @@ float VantorAdsSdk::TimeSinceFirstOpen() {
   return static_cast<float>(AppUtils::CurrentTimeSeconds() - VantorSdk::timeFirstOpen);
 }
 
+Engine::Event<>& VantorAdsSdk::OnBannerLoaded() {
+  static Engine::Event<> event;
+  return event;
+}
+
 bool VantorAdsSdk::FreeAds() {
   const VantorConfig* config = VantorConfig::CONFIG();
   return config && config->freeAds;
@@ -46,7 +51,9 @@ void VantorAdsSdk::InitAds() {
     ids = {config->admobBanner, config->admobInterstitial, config->admobRewarded, config->admobAppOpen};
     Engine::Ads::AdsNetwork::SetServer(config->advertServerUrl);
   }
-  s_adsManager = std::make_unique<AdsAdmob>(std::move(ids));
+  auto admob = std::make_unique<AdsAdmob>(std::move(ids));
+  admob->SetOnBannerLoaded([] { OnBannerLoaded().Invoke(); });
+  s_adsManager = std::move(admob);
   if (!VantorAppOpenManager::INSTANCE) VantorAppOpenManager::Create();
 }
 

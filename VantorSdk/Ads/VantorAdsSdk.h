@@ -9,6 +9,7 @@
 #include <memory>
 #include <string_view>
 
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Vector2.h"
 #include "VantorSdk/Ads/AdsViewPosition.h"
 #include "VantorSdk/Ads/IAdsManager.h"
@@ -34,6 +35,8 @@ class VantorAdsSdk {
   // Drops the back-end and every pacing value (the host at exit, tests).
   static void Shutdown();
 
+  // Raised when the banner has loaded, so a screen that asked for it before can ask again.
+  static Engine::Event<>& OnBannerLoaded();
   static bool isBannerLoaded() { return s_adsManager && s_adsManager->IsBannerReady(); }
   static void SetRemoveAds(bool removeAds) { s_isRemoveAds = removeAds; }
 
