@@ -18,6 +18,7 @@ class GameHelper {
 
   static constexpr int kMenuScene = 1;
   static constexpr int kGameScene = 2;
+  static constexpr int kLoadingScene = 4;  // after the splash: into the menu, or the first lesson
 
   static void LoadMenu();
   // The same level again, resuming at the stored checkpoint count.

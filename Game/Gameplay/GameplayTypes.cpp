@@ -15,7 +15,6 @@
 #include "Game/Gameplay/GameUIConstructor.h"
 #include "Game/Gameplay/Level.h"
 #include "Game/Gameplay/LevelConstructor.h"
-#include "Game/Gameplay/MenuPlayButton.h"
 #include "Game/Gameplay/ObjectAutoPool.h"
 #include "Game/Gameplay/SplashNextScene.h"
 #include "Game/Gameplay/StartPoint.h"
@@ -50,7 +49,6 @@ void RegisterGameplayTypes() {
   Engine::TypeRegistry::Register<GameEndHandler>("GameEndHandler");
   Engine::TypeRegistry::Register<GameUIConstructor>("GameUIConstructor");
   Engine::TypeRegistry::Register<Terrain>("Terrain");
-  Engine::TypeRegistry::Register<MenuPlayButton>("MenuPlayButton");
   Engine::TypeRegistry::Register<SplashNextScene>("SplashNextScene");
   // Start-up work the engine runs once per process: time runs again after every scene change.
   TimeManager::Init();

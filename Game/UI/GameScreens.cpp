@@ -1,25 +1,40 @@
 // Every screen a deep link can open. Add yours here, one line each.
+#include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Services/AdConsent.h"
 #include "Game/Ads/AdsConsentForm.h"
 #include "Game/Ads/AdsPreview.h"
+#include "Game/Data/PrefabFactory.h"
 #include "Game/Gameplay/Constants.h"
 #include "Game/Gameplay/GameHelper.h"
+#include "Game/Gameplay/NewSkinPopup.h"
 #include "Game/Toast/UINotificationText.h"
 #include "Game/UI/ScreenRegistry.h"
 #include "Game/UI/UIGameRevive.h"
 #include "Game/UI/UIGetCoinx2.h"
+#include "Game/UI/UILevelSelection.h"
 #include "Game/UI/UIResult.h"
 #include "Game/UI/UIShopTab.h"
-#include "Game/Gameplay/NewSkinPopup.h"
-#include "Game/Data/PrefabFactory.h"
 #include "PFramework/Runtime/Popups/PopupBehaviour.h"
 #include "PFramework/Runtime/Popups/PopupHelper.h"
 
 namespace Game {
 
+namespace {
+// A popup template by name, opened under the scene's popup root.
+PFramework::Runtime::PopupBehaviour* OpenPopup(const char* name) {
+  auto* popup = Engine::AssetDatabase::Load<Engine::Template>(name);
+  return popup ? PFramework::Runtime::PopupHelper::Create(*popup) : nullptr;
+}
+}  // namespace
+
 void RegisterGameScreens() {
   using S = ScreenRegistry;
   S::Add("menu", GameHelper::kMenuScene, "the home view");
+  S::Add("levels", GameHelper::kMenuScene, "the level grid", [] { OpenPopup("UIPopupLevelSelection"); });
+  S::Add("levels-last", GameHelper::kMenuScene, "the level grid's last page", [] {
+    if (auto* grid = OpenPopup("UIPopupLevelSelection")) grid->GetComponent<UILevelSelection>()->SwitchPage(-1);
+  });
+  S::Add("loading", GameHelper::kLoadingScene, "the loading screen after the splash");
   S::Add("game", GameHelper::kGameScene, "riding the current level");
   S::Add("toast", GameHelper::kMenuScene, "a toast over the home view",
          [] { UINotificationText::Push(Constants::NotificationLevelLocked); });

@@ -1,5 +1,15 @@
 #include "Game/UI/GameUITypes.h"
 
+#include "Game/UI/UIMenu.h"
+#include "Game/UI/UIMenuFade.h"
+#include "Game/UI/UIMenuHideButton.h"
+#include "Game/UI/UITextCoin.h"
+#include "Game/UI/UINotification.h"
+#include "Game/UI/UILevelSelection.h"
+#include "Game/UI/UILevelSelectionItem.h"
+#include "Game/UI/UILevelSelectionPageMark.h"
+#include "Game/UI/UILevelSelectionNext.h"
+#include "Game/UI/UILoading.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Game/Toast/UINotificationText.h"
 #include "Game/UI/UIButtonChangeCheckpoint.h"
@@ -76,6 +86,16 @@ void RegisterGameUITypes() {
   TypeRegistry::Register<UIButtonSkipLevelAds>("UIButtonSkipLevelAds");
   TypeRegistry::Register<UIResultReward>("UIResultReward");
   TypeRegistry::Register<UIGetCoinx2>("UIGetCoinx2");
+  TypeRegistry::Register<UIMenu>("UIMenu");
+  TypeRegistry::Register<UIMenuFade>("UIMenuFade");
+  TypeRegistry::Register<UIMenuHideButton>("UIMenuHideButton");
+  TypeRegistry::Register<UITextCoin>("UITextCoin");
+  TypeRegistry::Register<UINotification>("UINotification");
+  TypeRegistry::Register<UILevelSelection>("UILevelSelection");
+  TypeRegistry::Register<UILevelSelectionItem>("UILevelSelectionItem");
+  TypeRegistry::Register<UILevelSelectionPageMark>("UILevelSelectionPageMark");
+  TypeRegistry::Register<UILevelSelectionNext>("UILevelSelectionNext");
+  TypeRegistry::Register<UILoading>("UILoading");
 }
 
 }  // namespace Game

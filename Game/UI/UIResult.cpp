@@ -45,12 +45,7 @@ void UIResult::Fields(Engine::FieldVisitor& v) {
 }
 
 void UIResult::Awake() {
-  // The menu scene shows this view for a result not shown yet, and only once.
-  if (!GameResult::Available) {
-    GameObjectCached()->SetActive(false);
-    return;
-  }
-  GameResult::Available = false;
+  // The menu (UIMenu) shows this view for a result not shown yet, and marks it shown.
   if (_objNewBestTime) _objNewBestTime->SetActive(GameResult::IsBestTime);
 
   const std::optional<Level::StarTimes> times = Level::StarTimesOf(DataGame::LevelIndex(), DataGame::LevelChallenge());

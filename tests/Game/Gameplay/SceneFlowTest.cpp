@@ -2,8 +2,8 @@
 // scene loads, and time always runs again in the new scene.
 #include "Engine/UI/Button.h"
 #include "Game/Gameplay/GameHelper.h"
-#include "Game/Gameplay/MenuPlayButton.h"
 #include "Game/Gameplay/SplashNextScene.h"
+#include "Game/UI/UILevelSelectionNext.h"
 #include "Game/Gameplay/TimeManager.h"
 #include "GameplayFixture.h"
 
@@ -125,7 +125,7 @@ TEST_F(SceneFlow, TheSplashOpensTheMenuAfterItsWaitAndTheMenuButtonPlaysTheHighe
   DataGame::SetLevelIndex(0);
   GameObject* play = GameObject::Create("Play");
   auto* button = play->AddComponent<Engine::UI::Button>();
-  play->AddComponent<Game::MenuPlayButton>();
+  play->AddComponent<Game::UILevelSelectionNext>();
   button->onClick().Invoke();
   StepThroughLoad();
   EXPECT_EQ(ActiveScene(), 2);

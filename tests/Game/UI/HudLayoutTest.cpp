@@ -151,7 +151,6 @@ TEST_P(HudLayout, EachScreenOfARunDraws) {
   Game::GameResult::FinishTime = 21.37f;
   Instantiate(*AssetDatabase::Load<Template>("UIResult"));
   host->Step(2);
-  EXPECT_FALSE(Game::GameResult::Available) << "the result is marked shown";
   Shot("result");
 }
 

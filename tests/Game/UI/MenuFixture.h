@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Assets/Instantiate.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Host/HeadlessHost.h"
+#include "Game/Data/DataGame.h"
 #include "Game/Gameplay/GameHelper.h"
 #include "Game/Gameplay/GameResult.h"
 #include "Game/Types/GameTypes.h"
+#include "PFramework/Runtime/Data/PDataMain.h"
 
 namespace menu {
 
@@ -37,8 +41,19 @@ class MenuFixture : public ::testing::Test {
  protected:
   MenuFixture() {
     Engine::Application::Configure("com.flipride.game", "1.1", "flipride", true);  // as the game starts
+    // A player fresh from the install: level 1 open, nothing else.
+    Game::DataGame::Delete();
+    PFramework::Runtime::PDataMain::Delete();
     Game::RegisterGameTypes();
+    // The catalogues first: the data blocks read them when they start.
+    Engine::Instantiate(*Engine::AssetDatabase::Load<Engine::Template>("ScriptableObjectManager"));
     Game::GameResult::Available = false;
+    Engine::Time::set_timeScale(1.0f);
+  }
+  // The next test of the process meets a fresh player too.
+  ~MenuFixture() override {
+    Game::DataGame::Delete();
+    PFramework::Runtime::PDataMain::Delete();
     Engine::Time::set_timeScale(1.0f);
   }
 
@@ -46,6 +61,27 @@ class MenuFixture : public ::testing::Test {
 
   template <class T>
   T* Find() const { return Engine::GameObject::FindObjectOfType<T>(); }
+  // An object of the menu scene by its path from the menu's canvas.
+  Engine::GameObject* Object(const std::string& path) const {
+    Engine::Transform* t = Engine::GameObject::Find("Menu")->transform()->Find(path);
+    return t ? t->gameObject() : nullptr;
+  }
+  template <class T>
+  T* Find(const std::string& path) const {
+    Engine::GameObject* go = Object(path);
+    return go ? go->GetComponent<T>() : nullptr;
+  }
+  // Unlocks levels 1 to `count`, the first `completed` of them finished with `stars` each.
+  static void Progress(int count, int completed = 0, int stars = 0) {
+    for (int i = 0; i < count; ++i) {
+      Game::DataLevel& level = Game::DataGame::GetLevelData(i, false);
+      level.Unlock();
+      if (i < completed) {
+        level.Complete();
+        level.SetStarCount(stars);
+      }
+    }
+  }
 
   Engine::HeadlessHost host_;
 };

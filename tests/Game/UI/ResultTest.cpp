@@ -37,7 +37,6 @@ struct ResultView : HudFixture {
 
 TEST_F(ResultView, StarsLightOneAfterAnotherAndTheCoinsCountUp) {
   Make();
-  EXPECT_FALSE(GameResult::Available) << "shown once";
   EXPECT_EQ(Said("Card/Time"), "Your Time: 21.37sec");
   EXPECT_EQ(Said("Card/Level"), "Level 4");
   EXPECT_TRUE(Object("Card/NewBest")->activeSelf());
@@ -77,12 +76,6 @@ TEST_F(ResultView, AWinWithoutStarsLightsNothing) {
   }
   EXPECT_FALSE(Object("Card/NewBest")->activeSelf());
   EXPECT_EQ(Said("Card/Coins/Amount"), "+0");
-}
-
-TEST_F(ResultView, ShowsOnlyAResultNotShownYet) {
-  GameResult::Available = false;
-  Make();
-  EXPECT_FALSE(hud_->activeSelf());
 }
 
 TEST_F(ResultView, TheExtraCoinsOfferComesFromItsLevelOn) {
