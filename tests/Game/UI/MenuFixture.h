@@ -63,7 +63,7 @@ class MenuFixture : public ::testing::Test {
   T* Find() const { return Engine::GameObject::FindObjectOfType<T>(); }
   // An object of the menu scene by its path from the menu's canvas.
   Engine::GameObject* Object(const std::string& path) const {
-    Engine::Transform* t = Engine::GameObject::Find("Menu")->transform()->Find(path);
+    Engine::Transform* t = Engine::GameObject::Find("MenuCanvas")->transform()->Find(path);
     return t ? t->gameObject() : nullptr;
   }
   template <class T>
