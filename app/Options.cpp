@@ -1,49 +1,96 @@
 #include "Options.h"
 
-#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+#include "ExitCodes.h"
+
+namespace {
+
+using CommandLine::Must;
+using CommandLine::Option;
+
+constexpr float kLongest = 1e7f;  // seconds of game time, some four months: longer is a typo
+
+// One entry per option, in the order --help lists them.
+std::vector<Option> Table(Options& o) {
+  using namespace CommandLine;
+  return {
+      Flag("--headless", "Run without a window or sound, with a fixed frame step", o.headless),
+      Whole("--frames", "N", "Stop after N frames (a ride too: it then counts as a timeout)", o.frames, 1),
+      Whole("--seed", "N", "Seed of the random source (0 to 2^64-1)", o.seed),
+      Path("--data-dir", "DIR", "Where saves and preferences go", o.dataDir),
+      Path("--assets", "DIR", "The asset folder", o.assets, Must::BeAFolder),
+      Whole("--scene", "N", "Build index of the first scene (0 splash, 1 menu, 2 game)", o.scene, 0),
+      Text("--screen", "NAME", "Open the named screen after start-up (menu, levels, settings, ...)", o.screen),
+      Path("--screenshot", "FILE", "Write the frame at --at seconds of game time to this PNG, then stop", o.screenshot),
+      Seconds("--at", "S", "Game time of the screenshot, in seconds (with --screenshot)", o.at, 0.0f, kLongest),
+      Whole("--width", "W", "Width of the window or headless frame in pixels", o.width, 320, 8192),
+      Whole("--height", "H", "Height of the window or headless frame in pixels", o.height, 200, 8192),
+      Path("--sdk-config", "FILE", "Override the SDK's settings (service addresses, tokens, CA bundle) from this "
+           "JSON file", o.sdkConfig, Must::BeAFile),
+      Seconds("--soak", "S", "Ride the game scene at random for S simulated seconds, headless, and report memory "
+              "growth", o.soak, 0.001f, kLongest),
+      Whole("--level", "N", "Start the game scene on level N (0 is the first)", o.level, 0),
+      Flag("--challenge", "With --level: N counts in the challenge levels", o.challenge),
+      Whole("--checkpoint", "K", "Resume the level at its checkpoint K (1 is the first)", o.checkpoint, 0),
+      Path("--replay", "FILE", "Play a recorded ride back (its level, seed and controls)", o.replay, Must::BeAFile),
+      Flag("--autopilot", "Let the bot ride", o.autopilot),
+      Path("--record", "FILE", "Save the ride's controls, step by step, to FILE", o.record),
+      Whole("--attempts", "N", "With --autopilot headless: try up to N of the bot's seeds until one finishes",
+            o.attempts, 1, 1000),
+      Flag("--result-json", "At the ride's end print one JSON line: level, outcome (finish, crash, timeout), time, "
+           "flips, checkpoints, stars", o.resultJson),
+      Seconds("--time-limit", "S", "Seconds of game time before a ride counts as a timeout", o.timeLimit, 0.02f,
+              kLongest),
+  };
+}
+
+// Options that make no sense together or alone: the first broken one is reported.
+std::string Conflict(const CommandLine::Result& line) {
+  struct Rule {
+    bool broken;
+    std::string message;
+  };
+  auto given = [&](const char* name) { return line.Given(name); };
+  std::vector<Rule> rules = {
+      {given("--at") && !given("--screenshot"), "--at needs --screenshot (it says when to take the picture)"},
+      {given("--challenge") && !given("--level") && !given("--replay"),
+       "--challenge needs --level (it says which list --level counts in)"},
+      {given("--screen") && given("--scene"), "--screen and --scene both choose what opens first: give one"},
+      {given("--attempts") && !given("--autopilot"), "--attempts needs --autopilot (they are the bot's tries)"},
+  };
+  for (const char* fixed : {"--autopilot", "--level", "--challenge", "--checkpoint", "--seed"})
+    rules.push_back({given("--replay") && given(fixed),
+                     std::string("--replay brings its own level, checkpoint, seed and riders: drop ") + fixed});
+  for (const Rule& r : rules)
+    if (r.broken) return r.message;
+  return {};
+}
+
+constexpr const char* kFooter =
+    "Exit codes: 0 done (a headless ride: finished; a replay: and in its recorded state), 1 the run failed,\n"
+    "2 a headless or driven ride did not finish (or left its recording), 64 a wrong command line,\n"
+    "65 a broken input file (a replay), 74 progress could not be saved, 75 another copy holds the data folder;\n"
+    "128+N when signal N ended a headless run.\n";
+
+}  // namespace
+
+int UsageError(const std::string& message) {
+  std::fprintf(stderr, "flipride: %s\nRun 'flipride --help' for the options.\n", message.c_str());
+  return ExitCode::kUsage;
+}
 
 std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
-  CLI::App app{"flipride - a 2D physics motorbike game"};
-  app.add_flag("--headless", out.headless, "Run without a window or sound, with a fixed frame step");
-  app.add_option("--frames", out.frames, "Stop after N frames")->check(CLI::PositiveNumber);
-  app.add_option("--seed", out.seed, "Seed of the random source");
-  app.add_option("--data-dir", out.dataDir, "Where saves and preferences go");
-  app.add_option("--assets", out.assets, "The asset folder")->check(CLI::ExistingDirectory);
-  app.add_option("--scene", out.scene, "Build index of the first scene")->check(CLI::NonNegativeNumber);
-  app.add_option("--screen", out.screen, "Open the named screen after start-up (menu, levels, settings, ...)")
-      ->excludes("--scene");
-  app.add_option("--screenshot", out.screenshot, "Write the frame at --at seconds of game time to this PNG, then stop");
-  app.add_option("--at", out.at, "Game time of the screenshot, in seconds")->check(CLI::NonNegativeNumber);
-  app.add_option("--width", out.width, "Width of the window or headless frame in pixels")->check(CLI::Range(320, 8192));
-  app.add_option("--height", out.height, "Height of the window or headless frame in pixels")->check(CLI::Range(200, 8192));
-  app.add_option("--sdk-config", out.sdkConfig,
-                 "Override the SDK's settings (service addresses, tokens, CA bundle) from this JSON file")
-      ->check(CLI::ExistingFile);
-  app.add_option("--soak", out.soak, "Ride the game scene at random for this many simulated seconds, headless, "
-                 "and report memory growth")->check(CLI::PositiveNumber);
-  app.add_option("--level", out.level, "Start the game scene on level N (0 is the first)")->check(CLI::NonNegativeNumber);
-  app.add_flag("--challenge", out.challenge, "The level number counts in the challenge levels");
-  app.add_option("--checkpoint", out.checkpoint, "Resume the level at its checkpoint K (1 is the first)")
-      ->check(CLI::NonNegativeNumber);
-  auto* replay = app.add_option("--replay", out.replay, "Play a recorded ride back (its level, seed and controls)")
-                     ->check(CLI::ExistingFile);
-  auto* autopilot = app.add_flag("--autopilot", out.autopilot, "Let the bot ride");
-  app.add_option("--record", out.record, "Save the ride's controls, step by step, to FILE");
-  app.add_option("--attempts", out.attempts,
-                 "With --autopilot headless: try up to N of the bot's seeds until one finishes")
-      ->check(CLI::Range(1, 1000));
-  app.add_flag("--result-json", out.resultJson,
-               "At the ride's end print one JSON line: level, outcome (finish, crash, timeout), time, flips, "
-               "checkpoints, stars");
-  app.add_option("--time-limit", out.timeLimit, "Seconds of game time before a ride counts as a timeout")
-      ->check(CLI::PositiveNumber);
-  replay->excludes(autopilot);
-  for (const char* fixedByReplay : {"--level", "--challenge", "--checkpoint", "--seed"})
-    replay->excludes(app.get_option(fixedByReplay));
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    return app.exit(e);
+  const std::vector<Option> table = Table(out);
+  const CommandLine::Result line = CommandLine::Parse(table, argc, argv);
+  if (line.help) {
+    std::fputs(CommandLine::Help("flipride", "flipride - a 2D physics motorbike game", table, kFooter).c_str(), stdout);
+    return ExitCode::kOk;
   }
+  if (!line.error.empty()) return UsageError(line.error);
+  if (const std::string conflict = Conflict(line); !conflict.empty()) return UsageError(conflict);
   return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The command line of the game.
+// The command line of the game: the options' table is in Options.cpp, one
+// entry each; CommandLine reads it.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -34,5 +35,9 @@ struct Options {
   bool ride() const { return level || autopilot || resultJson || checkpoint > 0 || !record.empty() || !replay.empty(); }
 };
 
-// Parses argv; returns an exit code when the program should stop at once (--help, bad options).
+// Parses argv; returns an exit code when the program should stop at once
+// (--help; a wrong command line, which is reported on stderr).
 std::optional<int> ParseOptions(int argc, char** argv, Options& out);
+// Reports a wrong command line found later (a level the build does not have)
+// and returns the exit code for it.
+int UsageError(const std::string& message);

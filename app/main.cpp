@@ -33,6 +33,7 @@
 #include "Game/Toast/SaveProblemToast.h"
 #include "Game/Types/GameTypes.h"
 #include "Game/UI/ScreenRegistry.h"
+#include "ExitCodes.h"
 #include "Options.h"
 #include "PFramework/Runtime/Data/PDataHelper.h"
 #include "Soak.h"
@@ -41,8 +42,6 @@
 namespace {
 
 constexpr float kFrameDelta = 1.0f / 60.0f;
-constexpr int kExitNotSaved = 74;     // the run's progress could not be saved
-constexpr int kExitFolderInUse = 75;  // another copy of the game holds the data folder
 constexpr double kEndLinger = 2.5;  // seconds a driven ride stays on screen after its end
 
 bool DisplayPresent() {
@@ -55,7 +54,7 @@ int ScreenshotResult(const Options& options) {
   if (Engine::Screenshot::written()) return 0;
   std::fprintf(stderr, "flipride: no screenshot written%s%s\n", Engine::Screenshot::error().empty() ? "" : ": ",
                Engine::Screenshot::error().c_str());
-  return 1;
+  return ExitCode::kFailed;
 }
 
 using Screen = Game::ScreenRegistry::Screen;
@@ -94,11 +93,12 @@ int RunHeadless(const Options& options, const Screen* screen) {
     Engine::RenderDevice::SetCurrent(device.get());
     Engine::Screenshot::Request(options.screenshot, options.at);
   }
-  if (!host.LoadScene(FirstScene(options, screen))) return 1;
+  if (!host.LoadScene(FirstScene(options, screen))) return ExitCode::kFailed;
   OpenScreen(screen, [&] { host.Step(); });
   const int untilShot = static_cast<int>(std::ceil(options.at / kFrameDelta)) + 2;
+  // The frames that loaded the scene count too: --frames 600 runs 600 in all.
   const int frames = options.frames.value_or(options.screenshot.empty() ? 600 : untilShot);
-  for (int i = 0; i < frames && !Engine::Application::quitRequested(); ++i) {
+  while (Engine::Time::frameCount() < frames && !Engine::Application::quitRequested()) {
     host.Step();
     if (!options.screenshot.empty() && !Engine::Screenshot::pending() && !options.frames) break;
   }
@@ -116,10 +116,19 @@ struct RideChoice {
   std::optional<Game::Replay> replay;
 };
 
+// A broken input file: the run stops with ExitCode::kBadInput.
+struct BadInput : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 RideChoice ChooseRide(const Options& options) {
   RideChoice choice;
   if (!options.replay.empty()) {
-    choice.replay = Game::Replay::Load(options.replay);
+    try {
+      choice.replay = Game::Replay::Load(options.replay);
+    } catch (const std::exception& e) {
+      throw BadInput(e.what());
+    }
     const Game::Replay& r = *choice.replay;
     choice.setup = {r.level, r.challenge, r.checkpoint, r.seed};
   } else {
@@ -127,6 +136,15 @@ RideChoice ChooseRide(const Options& options) {
     choice.setup = {options.level.value_or(-1), options.challenge, options.checkpoint, options.seed};
   }
   return choice;
+}
+
+// A ride the build does not have: a mistyped --level or --checkpoint, or a
+// replay recorded on a level this build lacks.
+int RideUnavailable(const Options& options, const std::string& problem) {
+  if (options.replay.empty()) return UsageError(problem);
+  std::fprintf(stderr, "flipride: %s was recorded on a ride this build does not have: %s\n", options.replay.c_str(),
+               problem.c_str());
+  return ExitCode::kBadInput;
 }
 
 // The outcome's name; the names are string literals, so null-terminated.
@@ -139,9 +157,18 @@ int ReportRide(const Options& options, const RideChoice& choice, const Game::Rid
   if (options.resultJson) {
     std::printf("%s\n", result.ToJson().c_str());
   } else {
-    std::printf("flipride: level %d%s: %s in %.2f s, %d flips, %d checkpoints, %d stars\n", result.level,
-                result.challenge ? " (challenge)" : "", Name(result.outcome), static_cast<double>(result.time),
-                result.flips, result.checkpoints, result.stars);
+    // A timeout is told by the time ridden; the level timer never ran if nobody set off.
+    const double ridden = static_cast<double>(result.steps) * Engine::Time::fixedDeltaTime();
+    char when[96];
+    if (result.outcome != Game::RideOutcome::Timeout)
+      std::snprintf(when, sizeof when, "in %.2f s", static_cast<double>(result.time));
+    else if (result.time > 0.0f)
+      std::snprintf(when, sizeof when, "after %.2f s (level timer %.2f s)", ridden, static_cast<double>(result.time));
+    else
+      std::snprintf(when, sizeof when, "after %.2f s without setting off", ridden);
+    std::printf("flipride: level %d%s: %s %s, %d flips, %d checkpoints, %d stars\n", result.level,
+                result.challenge ? " (challenge)" : "", Name(result.outcome), when, result.flips, result.checkpoints,
+                result.stars);
   }
   std::fflush(stdout);
   if (!options.record.empty()) {
@@ -157,10 +184,10 @@ int ReportRide(const Options& options, const RideChoice& choice, const Game::Rid
                    "(state %016llx)\n", options.replay.c_str(), Name(r.outcome),
                    static_cast<unsigned long long>(r.hash), Name(result.outcome),
                    static_cast<unsigned long long>(result.hash));
-      return 2;
+      return ExitCode::kRideNotFinished;
     }
   }
-  return result.outcome == Game::RideOutcome::Finish ? 0 : 2;
+  return result.outcome == Game::RideOutcome::Finish ? ExitCode::kOk : ExitCode::kRideNotFinished;
 }
 
 int RunRideHeadless(const Options& options) {
@@ -181,13 +208,18 @@ int RunRideHeadless(const Options& options) {
   const bool shotOnly = !options.screenshot.empty();
   request.timeLimit = shotOnly ? std::min(options.timeLimit, options.at + 0.1f) : options.timeLimit;
   request.record = !options.record.empty();
+  request.frameLimit = options.frames;
   Game::RideRun run;
-  if (options.autopilot) {
-    run = Game::RideAutopilotUntilFinish(request, options.seed, options.attempts);
-  } else {
-    // A replay, or nobody at the buttons: the bike stands until the time limit.
-    request.autopilot = false;
-    run = Game::RideHeadless(request);
+  try {
+    if (options.autopilot) {
+      run = Game::RideAutopilotUntilFinish(request, options.seed, options.attempts);
+    } else {
+      // A replay, or nobody at the buttons: the bike stands until the time limit.
+      request.autopilot = false;
+      run = Game::RideHeadless(request);
+    }
+  } catch (const Game::RideUnavailable& e) {
+    return RideUnavailable(options, e.what());
   }
   Engine::RenderDevice::SetCurrent(nullptr);
   const int code = ReportRide(options, choice, run.result, run.recording);
@@ -207,6 +239,8 @@ int RunWindow(const Options& options, const Screen* screen) {
   }
   Engine::WindowHost host(std::move(w));
   Game::RegisterGameTypes();
+  if (choice)
+    if (const std::string problem = choice->setup.Problem(); !problem.empty()) return RideUnavailable(options, problem);
   // A player at the window answers the advert consent question on first launch;
   // driven rides and headless runs have no one to ask, so they load no adverts.
   if (!options.ride()) Game::AdsConsentForm::Install();
@@ -228,7 +262,7 @@ int RunWindow(const Options& options, const Screen* screen) {
                                                driven ? options.timeLimit : 1e9f);
     choice->setup.Apply();
   }
-  if (!host.LoadScene(ride ? Game::GameHelper::kGameScene : FirstScene(options, screen))) return 1;
+  if (!host.LoadScene(ride ? Game::GameHelper::kGameScene : FirstScene(options, screen))) return ExitCode::kFailed;
   if (!ride) OpenScreen(screen, [&] { host.RunFrame(); });
   int code = 0;
   bool reported = false;
@@ -261,10 +295,10 @@ int main(int argc, char** argv) {
   if (auto code = ParseOptions(argc, argv, options)) return *code;
   bool unknownScreen = false;
   const Screen* screen = ChosenScreen(options, unknownScreen);
-  if (unknownScreen) return 2;
+  if (unknownScreen) return ExitCode::kUsage;
   if (std::string error; !options.sdkConfig.empty() && !Vantor::VantorConfig::LoadOverrides(options.sdkConfig, error)) {
     std::fprintf(stderr, "flipride: %s\n", error.c_str());
-    return 2;
+    return ExitCode::kBadInput;
   }
   Engine::InstallQuitSignalHandlers();
   const bool window = !options.headless && !options.soak && DisplayPresent();
@@ -282,7 +316,7 @@ int main(int argc, char** argv) {
       const std::string message = lockError + ". Close it first, or give this one its own --data-dir.";
       std::fprintf(stderr, "flipride: %s\n", message.c_str());
       if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "flipride", message.c_str(), nullptr);
-      return kExitFolderInUse;
+      return ExitCode::kFolderInUse;
     }
     if (lock == Engine::DataFolder::LockResult::Unusable)
       std::fprintf(stderr, "flipride: progress cannot be saved: %s\n", lockError.c_str());
@@ -298,11 +332,14 @@ int main(int argc, char** argv) {
     // The saves ran when the host quit.
     if (const std::string problem = PFramework::Runtime::PDataHelper::SaveProblem(); !problem.empty()) {
       std::fprintf(stderr, "flipride: progress could not be saved: %s\n", problem.c_str());
-      if (code == 0) code = kExitNotSaved;
+      if (code == 0) code = ExitCode::kNotSaved;
     }
     return code;
+  } catch (const BadInput& e) {
+    std::fprintf(stderr, "flipride: %s\n", e.what());
+    return ExitCode::kBadInput;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "flipride: %s\n", e.what());
-    return 1;
+    return ExitCode::kFailed;
   }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Host/HeadlessHost.h"
 #include "Game/Gameplay/GameHelper.h"
 #include "Game/Replay/Autopilot.h"
@@ -24,6 +25,7 @@ RideRun RideHeadless(const RideRequest& request) {
   if (request.frameDeltas.empty()) throw std::invalid_argument("a ride needs at least one frame length");
   Engine::HeadlessHost host({request.assets, setup.seed, request.frameDeltas.front()});
   RegisterGameTypes();
+  if (const std::string problem = setup.Problem(); !problem.empty()) throw RideUnavailable(problem);
   RideSession session(setup, std::move(driver), request.record, request.timeLimit);
   setup.Apply();
   if (!host.LoadScene(GameHelper::kGameScene)) throw std::runtime_error("the game scene does not load");
@@ -33,16 +35,13 @@ RideRun RideHeadless(const RideRequest& request) {
                              "level " + std::to_string(setup.level));
   // The session counts its own steps against the limit; this is only a backstop.
   const float shortest = *std::min_element(request.frameDeltas.begin(), request.frameDeltas.end());
-  const int maxFrames = static_cast<int>(request.timeLimit / std::max(shortest, 1e-4f)) + 600;
-  for (int frame = 0; frame < maxFrames && !session.ended() && !Engine::Application::quitRequested(); ++frame)
+  const int maxFrames = request.frameLimit.value_or(static_cast<int>(request.timeLimit / std::max(shortest, 1e-4f)) + 600);
+  for (int frame = Engine::Time::frameCount();
+       frame < maxFrames && !session.ended() && !Engine::Application::quitRequested(); ++frame)
     host.StepFrame(request.frameDeltas[static_cast<size_t>(frame) % request.frameDeltas.size()]);
+  session.EndNow();
   RideRun run;
-  if (session.result()) {
-    run.result = *session.result();
-  } else {
-    run.result.level = setup.level;
-    run.result.challenge = setup.challenge;
-  }
+  run.result = *session.result();
   run.recording = session.recording();
   return run;
 }

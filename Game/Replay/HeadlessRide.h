@@ -7,6 +7,8 @@
 //   bool same = run.result.hash == replay.hash;
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "Game/Replay/Replay.h"
@@ -28,6 +30,15 @@ struct RideRequest {
   // window's uneven frames); the physics step stays fixed whatever they are.
   std::vector<float> frameDeltas = {1.0f / 60.0f};
   bool record = false;
+  // Frames to run at most, the loading ones included: a ride still going
+  // then ends as a timeout.
+  std::optional<int> frameLimit;
+};
+
+// The ride asked for does not exist in this build: a level past the
+// catalogue's lists, or a checkpoint past the level's.
+struct RideUnavailable : std::invalid_argument {
+  using std::invalid_argument::invalid_argument;
 };
 
 struct RideRun {
@@ -37,7 +48,8 @@ struct RideRun {
 
 // Starts an engine of its own (the fixed frame step of the headless host),
 // loads the game scene on the ride's level and steps it to the ride's end.
-// Throws std::runtime_error when the game scene does not load.
+// Throws RideUnavailable for a ride the build does not have, and
+// std::runtime_error when the game scene does not load.
 RideRun RideHeadless(const RideRequest& request);
 
 // The autopilot rides `setup` with seeds `firstSeed`, `firstSeed + 1`, ...

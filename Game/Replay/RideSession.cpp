@@ -96,6 +96,10 @@ void RideSession::OnStepEnd() {
   }
 }
 
+void RideSession::EndNow() {
+  if (!ended()) Finish(RideOutcome::Timeout);
+}
+
 void RideSession::Finish(RideOutcome outcome) {
   RideResult r;
   r.level = setup_.level;

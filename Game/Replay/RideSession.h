@@ -44,6 +44,9 @@ class RideSession {
   bool ended() const { return result_.has_value(); }
   // Set once ended.
   const std::optional<RideResult>& result() const { return result_; }
+  // Ends a ride still going as a timeout (its frames ran out, or it was
+  // stopped); a ride that never started gets an empty result of its level.
+  void EndNow();
   // The controls of every step ridden, with the header filled in once ended.
   const Replay& recording() const { return recording_; }
 

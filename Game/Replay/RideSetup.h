@@ -4,6 +4,7 @@
 // data's current-level fields before the game scene loads, as the scene flow
 // does, so the scene builds exactly that ride.
 #include <cstdint>
+#include <string>
 
 namespace Game {
 
@@ -19,6 +20,12 @@ struct RideSetup {
   void Apply() const;
   // The same with a negative level replaced by the current one.
   RideSetup Resolved() const;
+  // Why this ride cannot be ridden (a level past the catalogue's lists, a
+  // checkpoint past the level's), or empty. Needs the assets open.
+  std::string Problem() const;
+  // Checkpoints of the level's template on active objects, as construction
+  // finds them; -1 when the catalogue has no such level.
+  int CheckpointCount() const;
 };
 
 }  // namespace Game

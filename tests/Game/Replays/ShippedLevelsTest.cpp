@@ -57,22 +57,6 @@ std::filesystem::path ReplayFile(const ShippedLevel& level) {
   return Engine::AssetDatabase::DefaultRoot() / "replays" / (level.name + ".replay");
 }
 
-// Checkpoints of the level template, on active objects, as construction finds them.
-int CheckpointCount(const std::string& templateName) {
-  Engine::HeadlessHost host;
-  Game::RegisterGameTypes();
-  const auto* prefab = Engine::AssetDatabase::Load<Engine::Template>(templateName);
-  if (!prefab) return -1;
-  const std::unique_ptr<Engine::GameObject> tree = Engine::BuildTree(prefab->root(), prefab->file());
-  std::vector<Game::Checkpoint*> checkpoints;
-  tree->GetComponentsInChildren(checkpoints, true);  // the tree is not in a scene: nothing in it is live
-  return static_cast<int>(std::count_if(checkpoints.begin(), checkpoints.end(), [](const Game::Checkpoint* c) {
-    for (const Engine::Transform* t = c->transform(); t; t = t->parent())
-      if (!t->gameObject()->activeSelf()) return false;
-    return true;
-  }));
-}
-
 class ShippedLevels : public ::testing::TestWithParam<ShippedLevel> {};
 
 TEST_P(ShippedLevels, ItsReplayStillFinishesInTheRecordedState) {
@@ -106,7 +90,11 @@ TEST_P(ShippedLevels, ItsReplayStillFinishesInTheRecordedState) {
 
 TEST_P(ShippedLevels, TheAutopilotFinishesFromEachCheckpoint) {
   const ShippedLevel& level = GetParam();
-  const int checkpoints = CheckpointCount(level.name);
+  const int checkpoints = [&] {
+    Engine::HeadlessHost host;
+    Game::RegisterGameTypes();
+    return Game::RideSetup{level.index, level.challenge, 0, 1}.CheckpointCount();
+  }();
   ASSERT_GE(checkpoints, 0) << "the catalogue names " << level.name << ", which is no level template";
   for (int k = 1; k <= checkpoints; ++k) {
     SCOPED_TRACE("resumed at checkpoint " + std::to_string(k));
