@@ -243,7 +243,7 @@ int RunWindow(const Options& options, const Screen* screen) {
     if (const std::string problem = choice->setup.Problem(); !problem.empty()) return RideUnavailable(options, problem);
   // A player at the window answers the advert consent question on first launch;
   // driven rides and headless runs have no one to ask, so they load no adverts.
-  if (!options.ride()) Game::AdsConsentForm::Install();
+  if (!options.ride()) Game::AdsConsentForm::Install(Game::GameHelper::kMenuScene);
   // A player's key choices are kept between runs; headless runs use the defaults.
   static Engine::PreferencesBindingStore bindingStore;
   Engine::Input::bindings().SetStore(&bindingStore);

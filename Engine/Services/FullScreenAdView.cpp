@@ -44,22 +44,22 @@ void FullScreenAdView::Build() {
 
   // Full screen and hit-testable, so nothing under the advert takes a press.
   detail::Fill("Background", root, Rect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {}}, c.background);
-  detail::Fill("Glow", root, Rect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-420, 0}, {900, 900}},
-               Color{1, 1, 1, 0.08f}, "AdGlow")
+  // The art fills the left half, the words the right, at any screen shape.
+  detail::Fill("Glow", root, Rect{{0.27f, 0.5f}, {0.27f, 0.5f}, {0.5f, 0.5f}, {}, {900, 900}}, Color{1, 1, 1, 0.08f},
+               "AdGlow")
       ->set_raycastTarget(false);
-  UI::Image* art = detail::Fill("Art", root, Rect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-420, 0}, {720, 720}},
-                                kWhite, c.art);
+  UI::Image* art = detail::Fill("Art", root, Rect{{0.05f, 0.16f}, {0.49f, 0.84f}, {0.5f, 0.5f}, {}, {}}, kWhite, c.art);
   art->set_preserveAspect(true);
   art->set_raycastTarget(false);
 
-  UI::Text* title = detail::Label("Title", root, Rect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {440, 120}, {820, 300}},
-                                  c.title, 76, kWhite);
+  UI::Text* title =
+      detail::Label("Title", root, Rect{{0.53f, 0.47f}, {0.96f, 0.84f}, {0.5f, 0.5f}, {}, {}}, c.title, 72, kWhite);
   title->set_lineSpacing(1.05f);
   UI::Image* cta = detail::Fill("CallToAction", root,
-                                Rect{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {440, -170}, {600, 140}}, c.accent,
+                                Rect{{0.745f, 0.33f}, {0.745f, 0.33f}, {0.5f, 0.5f}, {}, {560, 136}}, c.accent,
                                 "AdPill");
   cta->set_raycastTarget(false);
-  detail::Label("Label", cta->transform(), Rect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 4}, {-40, 0}}, c.callToAction, 56,
+  detail::Label("Label", cta->transform(), Rect{{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 4}, {-40, 0}}, c.callToAction, 54,
                 kWhite);
 
   UI::Image* tag = detail::Fill("Tag", root, Rect{{0, 1}, {0, 1}, {0, 1}, {40, -40}, {190, 70}}, kShade, "AdPill");

@@ -1,6 +1,7 @@
 #include "Game/Ads/AdsConsentForm.h"
 
 #include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Core/SceneManager.h"
 #include "Engine/Services/AdConsent.h"
 #include "Engine/Tween/Tweens.h"
 #include "PFramework/Runtime/Popups/PopupConfirm.h"
@@ -14,13 +15,20 @@ constexpr float kRetrySeconds = 0.25f;
 
 }  // namespace
 
-void AdsConsentForm::Install() { Engine::Ads::AdConsent::SetFormPresenter(&AdsConsentForm::Show); }
+void AdsConsentForm::Install(int sceneIndex) {
+  Engine::Ads::AdConsent::SetFormPresenter(
+      [sceneIndex](std::function<void(bool)> answer) { Show(std::move(answer), sceneIndex); });
+}
 
-void AdsConsentForm::Show(std::function<void(bool accepted)> answer) {
+void AdsConsentForm::Show(std::function<void(bool accepted)> answer, int sceneIndex) {
   using PFramework::Runtime::PopupHelper;
-  // The splash has no popup root: the question waits for the first scene that does.
-  if (!PopupHelper::PopupRoot()) {
-    Engine::Tweens::DelayedCall(kRetrySeconds, [answer = std::move(answer)]() mutable { Show(std::move(answer)); });
+  // The start-up scenes come first: the question waits for its scene and its popup root.
+  const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
+  const bool inScene = sceneIndex < 0 || (active && active->buildIndex() == sceneIndex);
+  if (!inScene || !PopupHelper::PopupRoot()) {
+    Engine::Tweens::DelayedCall(kRetrySeconds, [answer = std::move(answer), sceneIndex]() mutable {
+      Show(std::move(answer), sceneIndex);
+    });
     return;
   }
   const auto* form = Engine::AssetDatabase::Load<Engine::Template>("UIPopupConsent");

@@ -10,11 +10,12 @@ class AdsConsentForm {
  public:
   AdsConsentForm() = delete;
 
-  // Makes the popup the advert network's consent form.
-  static void Install();
-  // Opens the popup once a scene with a popup root is up; `answer` hears
-  // whether the player accepted.
-  static void Show(std::function<void(bool accepted)> answer);
+  // Makes the popup the advert network's consent form, asked once the scene
+  // `sceneIndex` (the menu: never over a ride) is up.
+  static void Install(int sceneIndex);
+  // Opens the popup once the scene `sceneIndex` (any, when negative) is up
+  // with a popup root; `answer` hears whether the player accepted.
+  static void Show(std::function<void(bool accepted)> answer, int sceneIndex = -1);
 };
 
 }  // namespace Game

@@ -43,7 +43,7 @@ class MenuAdverts : public ::testing::Test {
     Game::RegisterGameTypes();
     Engine::Time::set_timeScale(1.0f);
     Engine::Preferences::DeleteKey(AdConsent::kPreferenceKey);
-    Game::AdsConsentForm::Install();
+    Game::AdsConsentForm::Install(Game::GameHelper::kMenuScene);
   }
   ~MenuAdverts() override {
     Vantor::VantorSdk::Shutdown();
@@ -101,6 +101,14 @@ TEST_F(MenuAdverts, DecliningLoadsNothingAndTheQuestionIsNotAskedAgain) {
   ASSERT_TRUE(host.LoadScene(Game::GameHelper::kMenuScene));
   host.StepSeconds(1.0f);
   EXPECT_EQ(PopupBehaviour::PopupCount(), 0);
+}
+
+TEST_F(MenuAdverts, TheQuestionWaitsForTheMenuRatherThanCoverARide) {
+  ASSERT_TRUE(host.LoadScene(Game::GameHelper::kGameScene));
+  host.StepSeconds(2.0f);
+  EXPECT_EQ(PopupBehaviour::PopupCount(), 0);
+  LaunchAndAnswer(true);
+  EXPECT_EQ(AdConsent::status(), ConsentStatus::Obtained);
 }
 
 TEST_F(MenuAdverts, TheCoinButtonPaysOnlyForAWatchedAdvert) {
