@@ -70,6 +70,7 @@ void UITutorial::StaticBus_Control(const EventControl* event) {
   if (_state == 0) {
     if (event->Accelerate() == 0.0f) return;
     SetActive(_cover, false);
+    SetActive(_tutorialAccelerate, false);  // learnt: the hint goes
     _state = 1;
     return;
   }
@@ -87,6 +88,7 @@ void UITutorial::StaticBus_Control(const EventControl* event) {
                })
                .SetUpdate(Engine::UpdateType::Fixed);  // the lesson's lean drives the bike: by the step
   SetActive(_cover, false);
+  SetActive(_tutorialRotate, false);
 }
 
 void UITutorial::StaticBus_Tutorial(const EventTutorial*) {

@@ -3,6 +3,8 @@
 // button shows until the first throttle; at the spin point the game pauses
 // with the lean-left button lit above a dimming cover and "HOLD TO SPIN"; the
 // first lean resumes the game and holds the lean for a moment by itself.
+// Each hint goes once its step is done; the hints' words sit in a caption band
+// under the level pill, where they never cover the bike.
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Tween/TweenHandle.h"

@@ -199,9 +199,11 @@ TEST_F(Tutorial, ThrottleFirstThenTheSpinLessonPausesUntilTheFirstLean) {
     EXPECT_FALSE(Shown(hidden)) << hidden;
   EXPECT_FALSE(buttons->Press("LeanLeft")) << "a hidden button cannot be pressed";
 
+  EXPECT_TRUE(Shown("Gameplay/Controls/HintAccelerate"));
   ASSERT_TRUE(buttons->Press("Throttle"));
   host_.Step(2);
   EXPECT_FALSE(Shown("Gameplay/Controls/Cover"));
+  EXPECT_FALSE(Shown("Gameplay/Controls/HintAccelerate")) << "the throttle hint goes once the throttle is used";
   EXPECT_EQ(Find<UITutorial>("Gameplay")->State(), 1);
 
   StaticBus<EventTutorial>::Post();
@@ -212,11 +214,13 @@ TEST_F(Tutorial, ThrottleFirstThenTheSpinLessonPausesUntilTheFirstLean) {
             Object("Gameplay/Controls/LeanLeft")->transform()->GetSiblingIndex())
       << "the lean button is drawn right above the cover";
   EXPECT_EQ(Find<Engine::UI::Text>("Gameplay/Controls/HintRotate/TutorialText/Text")->text(), "HOLD TO SPIN");
+  EXPECT_TRUE(Shown("Gameplay/Controls/HintRotate"));
 
   buttons->Release("Throttle");
   ASSERT_TRUE(buttons->Press("LeanLeft"));
   host_.Step();
   EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+  EXPECT_FALSE(Shown("Gameplay/Controls/HintRotate")) << "the spin hint goes with the first lean";
   buttons->Release("LeanLeft");
   host_.StepSeconds(0.5f);
   EXPECT_TRUE(bus.controls.back().left) << "the lesson keeps leaning by itself";
