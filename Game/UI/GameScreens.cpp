@@ -9,6 +9,7 @@
 #include "Game/Gameplay/NewSkinPopup.h"
 #include "Game/Toast/UINotificationText.h"
 #include "Game/UI/ScreenRegistry.h"
+#include "Game/UI/UIButtonPause.h"
 #include "Game/UI/UIGameRevive.h"
 #include "Game/UI/UIGetCoinx2.h"
 #include "Game/UI/UILevelSelection.h"
@@ -36,6 +37,9 @@ void RegisterGameScreens() {
   });
   S::Add("loading", GameHelper::kLoadingScene, "the loading screen after the splash");
   S::Add("game", GameHelper::kGameScene, "riding the current level");
+  S::Add("pause", GameHelper::kGameScene, "the pause popup over a ride", [] {
+    if (auto* pause = Engine::GameObject::FindObjectOfType<UIButtonPause>()) pause->Open();
+  });
   S::Add("toast", GameHelper::kMenuScene, "a toast over the home view",
          [] { UINotificationText::Push(Constants::NotificationLevelLocked); });
   S::Add("shop", GameHelper::kMenuScene, "the skin shop", [] { UIShopTab::OpenShop(); });

@@ -5,6 +5,10 @@
 namespace Game {
 
 class UIButtonPause : public PFramework::Runtime::UIButtonOpenPopup {
+ public:
+  // Opens the pause as a press of the button does (deep links, keys).
+  void Open() { Button_OnClick(); }
+
  protected:
   void HandleSpawnPopup(PFramework::Runtime::PopupBehaviour* popup) override;
 };
