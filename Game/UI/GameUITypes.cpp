@@ -19,6 +19,7 @@
 #include "Game/UI/UIButtonReplay.h"
 #include "Game/UI/UIButtonSkipLevelAds.h"
 #include "Game/UI/UIButtonResume.h"
+#include "Game/UI/UIFinishBanner.h"
 #include "Game/UI/UIFlip.h"
 #include "Game/UI/UIGame.h"
 #include "Game/UI/UIGameRevive.h"
@@ -55,6 +56,7 @@ void RegisterGameUITypes() {
   TypeRegistry::Register<UIGameplay>("UIGameplay");
   TypeRegistry::Register<UILevelTime>("UILevelTime");
   TypeRegistry::Register<UIFlip>("UIFlip");
+  TypeRegistry::Register<UIFinishBanner>("UIFinishBanner");
   TypeRegistry::Register<UITutorial>("UITutorial");
   TypeRegistry::Register<UIPause>("UIPause");
   TypeRegistry::Register<UIButtonPause>("UIButtonPause");

@@ -57,6 +57,29 @@ TEST_F(Timer, CountsScaledTimeFromStartToEndAndScoresIt) {
   EXPECT_EQ(GameResult::FinishTime, finish) << "but not the scored time";
 }
 
+// The finish banner: only a won run shows it, with the time the run is scored by.
+TEST_F(Timer, AWinShowsTheFinishBannerWithTheScoredTime) {
+  struct Case {
+    bool win;
+  } cases[] = {{true}, {false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.win ? "won" : "lost");
+    DataGame::SetTutorialDone(true);
+    MakeHud();
+    EXPECT_FALSE(Object("FinishBanner")->activeSelf());
+    StaticBus<EventGameStart>::Post();
+    host_.StepSeconds(3.0f);
+    StaticBus<EventPlayerFlip>::Post(EventPlayerFlip(1));
+    StaticBus<EventGameEnd>::Post(EventGameEnd(c.win));
+    host_.StepSeconds(1.0f);
+    EXPECT_EQ(Object("FinishBanner")->activeSelf(), c.win);
+    if (c.win) {
+      EXPECT_EQ(Find<Engine::UI::Text>("FinishBanner/Time/Text")->text(), Shown()) << "the timer's own number";
+    }
+    Engine::Object::DestroyImmediate(hud_);
+  }
+}
+
 TEST_F(Timer, FlipsTakeHalfASecondEachAndMayGoBelowZero) {
   DataGame::SetTutorialDone(true);
   MakeHud();
