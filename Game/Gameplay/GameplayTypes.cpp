@@ -16,7 +16,6 @@
 #include "Game/Gameplay/Level.h"
 #include "Game/Gameplay/LevelConstructor.h"
 #include "Game/Gameplay/ObjectAutoPool.h"
-#include "Game/Gameplay/SplashNextScene.h"
 #include "Game/Gameplay/StartPoint.h"
 #include "Game/Gameplay/Terrain.h"
 #include "Game/Gameplay/TimeManager.h"
@@ -49,7 +48,6 @@ void RegisterGameplayTypes() {
   Engine::TypeRegistry::Register<GameEndHandler>("GameEndHandler");
   Engine::TypeRegistry::Register<GameUIConstructor>("GameUIConstructor");
   Engine::TypeRegistry::Register<Terrain>("Terrain");
-  Engine::TypeRegistry::Register<SplashNextScene>("SplashNextScene");
   // Start-up work the engine runs once per process: time runs again after every scene change.
   TimeManager::Init();
 }

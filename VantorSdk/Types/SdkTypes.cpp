@@ -5,6 +5,7 @@
 #include "VantorSdk/Config/VantorConfig.h"
 #include "VantorSdk/Facade/VantorSdkLog.h"
 #include "VantorSdk/Log/VantorLog.h"
+#include "VantorSdk/Splash/SplashScene.h"
 
 namespace Vantor {
 
@@ -13,6 +14,7 @@ void RegisterSdkTypes() {
   TypeRegistry::Register<VantorConfig>("VantorConfig");
   TypeRegistry::Register<VantorLog>("VantorLog");
   TypeRegistry::Register<VantorSdkLog>("VantorSdkLog");
+  TypeRegistry::Register<SplashScene>("SplashScene");
   TypeRegistry::Register<VantorAppOpenManager>("VantorAppOpenManager");
 }
 

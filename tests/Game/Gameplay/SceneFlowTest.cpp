@@ -2,10 +2,10 @@
 // scene loads, and time always runs again in the new scene.
 #include "Engine/UI/Button.h"
 #include "Game/Gameplay/GameHelper.h"
-#include "Game/Gameplay/SplashNextScene.h"
 #include "Game/UI/UILevelSelectionNext.h"
 #include "Game/Gameplay/TimeManager.h"
 #include "GameplayFixture.h"
+#include "VantorSdk/Splash/SplashScene.h"
 
 namespace {
 
@@ -114,7 +114,10 @@ TEST_F(SceneFlow, ChangingSceneWhilePausedRunsTimeAgain) {
 TEST_F(SceneFlow, TheSplashOpensTheMenuAfterItsWaitAndTheMenuButtonPlaysTheHighestUnlockedLevel) {
   host().LoadScene(0);
   Engine::Time::set_timeScale(0.0f);  // the wait runs on real time
-  GameObject::Create("Splash")->AddComponent<Game::SplashNextScene>();
+  auto* splash = GameObject::Create("Splash")->AddComponent<Vantor::SplashScene>();
+  const Engine::Json settings = {{"nextScene", "Menu"}, {"timeLoading", 1.0f}};
+  Engine::FieldVisitor fields = Engine::FieldVisitor::Reading(settings);
+  splash->Fields(fields);
   host().StepSeconds(0.9f);
   EXPECT_EQ(ActiveScene(), 0);
   host().StepSeconds(0.2f);

@@ -1,6 +1,7 @@
 // The event-log client against a real HTTPS service on loopback: the client
 // id, the version number, session start with its redirect and retries, the
 // queue with its attempts, direct sends, and property reads.
+#include <algorithm>
 #include <atomic>
 
 #include "Engine/Core/Debug.h"
@@ -211,7 +212,8 @@ TEST_F(VantorLogTest, ANonZeroStatusCountsAsDelivered) {
   ASSERT_TRUE(RunUntil([&] { return attempts == 2; }));
   RunFor(5.0f);
   EXPECT_EQ(attempts.load(), 2);
-  EXPECT_EQ(server.received().back(), "/log/v1/set/tok/" + ClientId() + "?skin=_i4&names=_Sa%20b;c");
+  const auto got = server.received();  // the two direct sends may arrive in either order
+  EXPECT_NE(std::find(got.begin(), got.end(), "/log/v1/set/tok/" + ClientId() + "?skin=_i4&names=_Sa%20b;c"), got.end());
 }
 
 TEST_F(VantorLogTest, PropertyReads) {
