@@ -4,7 +4,6 @@
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Services/AdCreative.h"
-#include "Engine/Services/BannerView.h"
 #include "Engine/Services/FullScreenAd.h"
 
 namespace Game {
@@ -13,13 +12,6 @@ void AdsPreview::Show(Engine::Ads::AdFormat format) {
   using namespace Engine::Ads;
   // Kept for the rest of the run, like the real adverts.
   static std::unique_ptr<FullScreenAd> fullScreen;
-  static std::unique_ptr<BannerView> banner;
-  if (format == AdFormat::Banner) {
-    banner = std::make_unique<BannerView>("preview", AdPosition::Bottom);
-    banner->LoadAd();
-    banner->Show();
-    return;
-  }
   const AdCreatives* creatives = AdCreatives::Get();
   if (!creatives || creatives->For(format).empty()) {
     Engine::Debug::LogError(std::string("no ") + ToString(format) + " creative is shipped");

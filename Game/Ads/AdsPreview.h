@@ -9,7 +9,7 @@ class AdsPreview {
  public:
   AdsPreview() = delete;
 
-  // A full-screen advert, or the banner at the bottom of the screen.
+  // A full-screen advert (interstitial, rewarded or app-open).
   static void Show(Engine::Ads::AdFormat format);
 };
 

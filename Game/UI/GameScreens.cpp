@@ -1,5 +1,6 @@
 // Every screen a deep link can open. Add yours here, one line each.
 #include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Services/AdConsent.h"
 #include "Game/Ads/AdsConsentForm.h"
 #include "Game/Ads/AdsPreview.h"
@@ -61,8 +62,11 @@ void RegisterGameScreens() {
          [] { AdsPreview::Show(Engine::Ads::AdFormat::Interstitial); });
   S::Add("rewarded", GameHelper::kMenuScene, "a rewarded advert counting down",
          [] { AdsPreview::Show(Engine::Ads::AdFormat::Rewarded); });
-  S::Add("banner", GameHelper::kMenuScene, "the home view with its banner",
-         [] { AdsPreview::Show(Engine::Ads::AdFormat::Banner); });
+  // Headless runs keep their data in a scratch folder and ask no one: consent is given here so the real
+  // banner loads and the home view makes room for it.
+  S::Add("banner", GameHelper::kMenuScene, "the home view with its banner", [] {
+    if (Engine::Application::isHeadless()) Engine::Ads::AdConsent::SetConsent(true);
+  });
 }
 
 }  // namespace Game
