@@ -301,7 +301,12 @@ int main(int argc, char** argv) {
     return ExitCode::kBadInput;
   }
   Engine::InstallQuitSignalHandlers();
-  const bool window = !options.headless && !options.soak && DisplayPresent();
+  bool window = !options.headless && !options.soak && DisplayPresent();
+  if (std::string why; window && !Engine::WindowHost::Available(why)) {
+    // Over ssh DISPLAY is often set with nothing behind it.
+    std::fprintf(stderr, "flipride: no window (%s): running headless instead\n", why.c_str());
+    window = false;
+  }
   try {
     // A headless run is a tool's run: unless told where, it keeps its saves
     // (a finish unlocks, scores, pays) out of the player's.

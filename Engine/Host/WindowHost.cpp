@@ -96,6 +96,25 @@ void WindowHost::SetBackground(bool background) {
   }
 }
 
+bool WindowHost::Available(std::string& why) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    why = SDL_GetError();
+    return false;
+  }
+  // Without a display server SDL falls back to drivers that show nothing; a
+  // game running there would be invisible. Tests ask for them by name.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const bool invisible = driver == "offscreen" || driver == "dummy" || driver == "evdev";
+  const bool ok = !invisible || (asked && driver == asked);
+  if (!ok) {
+    const char* display = SDL_getenv("DISPLAY");
+    why = std::string("no display server answers") + (display ? std::string(" at DISPLAY=") + display : "");
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return ok;
+}
+
 void WindowHost::HandleWindowEvent(const SDL_WindowEvent& e) {
   switch (e.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -104,12 +123,18 @@ void WindowHost::HandleWindowEvent(const SDL_WindowEvent& e) {
       if (!fullscreen_) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
       break;
     // Shown and hidden are left out: some video drivers (dummy) flip them
-    // without meaning; focus and minimising are what a player does.
+    // without meaning; focus and minimising are what a player does. A window
+    // that only lost focus is still seen: the game hears it (a ride opens its
+    // pause) and goes on drawing. A minimised one stops.
     case SDL_WINDOWEVENT_FOCUS_LOST:
+      if (!background_) Application::NotifyFocus(false);
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      if (!background_) Application::NotifyFocus(true);
+      break;
     case SDL_WINDOWEVENT_MINIMIZED:
       SetBackground(true);
       break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
       if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) SetBackground(false);
       break;

@@ -1,7 +1,7 @@
 #pragma once
 // Runs the game in an SDL window: the real frame time, the window's events as
 // input, frame pacing at Application::targetFrameRate (vsync when the display
-// offers it), pause while the window is in the background, fullscreen on F11
+// offers it), pause while the window is minimised (losing focus is only told), fullscreen on F11
 // and Alt+Enter, and the window's size kept between runs. Scene set-up is the
 // headless host's, so both run the same start-up.
 #include <SDL.h>
@@ -26,6 +26,9 @@ struct WindowOptions {
 
 class WindowHost {
  public:
+  // Whether a window would be seen: the video system starts on a real
+  // display, not on one of SDL's invisible fallbacks. Else says why.
+  static bool Available(std::string& why);
   // Throws std::runtime_error when no window can be opened.
   explicit WindowHost(WindowOptions options);
   ~WindowHost();

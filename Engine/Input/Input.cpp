@@ -40,6 +40,7 @@ InputState& S() {
 
 void DefineBuiltInActions() {
   S().bindings.Define("Back", {"Escape", "AC Back", "Gamepad B", "Gamepad Back"});
+  S().bindings.Define("Pause", {"Gamepad Start"});
 }
 
 void FrameStartHook() { Input::ProcessQueued(); }

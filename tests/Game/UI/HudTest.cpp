@@ -1,7 +1,11 @@
 // The riding HUD as shipped: the scored timer, the switch to the revive panel,
 // the flip banner, the first-level lesson, the hold buttons' keys and the pause.
+#include <SDL.h>
+
+#include <functional>
 #include <string>
 
+#include "Engine/Core/Application.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/UI/Button.h"
@@ -321,6 +325,39 @@ TEST_F(HoldButtons, KeysAndCodePressTheSameButtonsTheControlsRead) {
 }
 
 struct Pause : HudFixture {};
+
+TEST_F(Pause, TheBackKeyTheGamepadsStartAndLosingFocusOpenItDuringARide) {
+  DataGame::SetTutorialDone(true);
+  MakeHud();
+  using PFramework::Runtime::PopupBehaviour;
+  const int before = PopupBehaviour::PopupCount();
+  struct Case {
+    const char* name;
+    std::function<void(bool)> ask;  // presses (true) and lifts (false), or loses and regains focus
+  };
+  const Case cases[] = {
+      {"Escape", [](bool down) { Engine::Input::InjectKeyByName("Escape", down); }},
+      {"the gamepad's Start",
+       [](bool down) { Engine::Input::InjectGamepadButton(SDL_CONTROLLER_BUTTON_START, down); }},
+      {"focus lost", [](bool down) { Engine::Application::NotifyFocus(!down); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.ask(true);
+    host_.Step(2);
+    c.ask(false);
+    ASSERT_EQ(PopupBehaviour::PopupCount(), before + 1) << "the pause is open";
+    EXPECT_EQ(Engine::Time::timeScale(), 0.0f);
+    host_.StepSeconds(0.6f);  // the opening plays on real time
+    // Escape again closes it, and does not open it once more.
+    Engine::Input::InjectKeyByName("Escape", true);
+    host_.Step(2);
+    Engine::Input::InjectKeyByName("Escape", false);
+    host_.StepSeconds(0.6f);
+    EXPECT_EQ(PopupBehaviour::PopupCount(), before);
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+  }
+}
 
 TEST_F(Pause, ThePausePopupStopsTheGameUntilItCloses) {
   DataGame::SetTutorialDone(true);
