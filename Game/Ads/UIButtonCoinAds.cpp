@@ -6,7 +6,7 @@ namespace Game {
 
 void UIButtonCoinAds::HandleReward(bool success) {
   UIButtonRewardAds::HandleReward(success);
-  if (success) DataGame::SetResourceCoin(DataGame::ResourceCoin() + _coinValue);
+  if (success) DataGame::AddResourceCoin(_coinValue);
 }
 
 }  // namespace Game

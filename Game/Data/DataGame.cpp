@@ -1,5 +1,6 @@
 #include "Game/Data/DataGame.h"
 
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -8,6 +9,16 @@
 #include "Game/Data/SkinFactory.h"
 
 namespace Game {
+
+namespace {
+int SaturatingAdd(int a, int b) {
+  int sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+}  // namespace
+
+void DataGame::AddResourceCoin(int amount) { SetResourceCoin(SaturatingAdd(ResourceCoin(), amount)); }
 
 void DataGame::SetSkinCurrent(const SkinEquip& skin) {
   DataGame& data = Instance();
@@ -98,7 +109,7 @@ void DataGame::Init() {
     _luckySpinTime.SetValue(DateTime::UtcNow().AddSeconds(-GameFactory::LuckySpinResetTime()).Ticks());
   GetLevelData(0, false).Unlock();
   GetSkinData(SkinType::Premium, 0).Unlock();
-  ++_gameOpenTimeCount;
+  _gameOpenTimeCount = SaturatingAdd(_gameOpenTimeCount, 1);
   // Premium skins added by a later version are flagged at their first launch.
   const std::vector<SkinConfig>* premiums = SkinFactory::GetSkinConfigs(SkinType::Premium);
   const int premiumCount = premiums ? static_cast<int>(premiums->size()) : 0;

@@ -54,6 +54,9 @@ class DataGame : public PFramework::Runtime::PDataBlock<DataGame> {
   static int ResourceCoin() { return Instance()._resourceCoin.Value(); }
   static void SetResourceCoin(int v) { Instance()._resourceCoin.SetValue(v); }
   static PValue<int>& ResourceCoinValue() { return Instance()._resourceCoin; }
+  // Adds (or with a negative amount takes) coins; the balance stops at the
+  // ends of its range rather than wrapping round.
+  static void AddResourceCoin(int amount);
   // Reads true while either flag is set; writes the remove-ads flag only.
   static bool RemoveAds() { return Instance()._removeAds.Value() || Instance()._vip.Value(); }
   static void SetRemoveAds(bool v) { Instance()._removeAds.SetValue(v); }

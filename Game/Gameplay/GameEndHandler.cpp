@@ -57,7 +57,7 @@ void GameEndHandler::ShowResult() {
   record.Complete();
   record.SetStarCount(stars);
   record.SetBestTime(time);
-  DataGame::SetResourceCoin(DataGame::ResourceCoin() + GameResult::CoinReward);
+  DataGame::AddResourceCoin(GameResult::CoinReward);
 
   const auto& config = Vantor::RemoteConfig::CONFIG();
   if (config.adsCheatInter && !SkinFactory::IsRescueSkinAvailable(levelIndex)) {

@@ -45,7 +45,7 @@ void UIGetCoinx2::BtnDoubleCoin_OnReward(bool rewarded) {
   // Not rewarded: the offer stays open.
   if (!rewarded) return;
   if (_popup) _popup->ForceClose();
-  DataGame::SetResourceCoin(DataGame::ResourceCoin() + 2 * _coin);
+  DataGame::AddResourceCoin(2 * _coin);
 }
 
 }  // namespace Game

@@ -21,7 +21,7 @@ void UIResultReward::Awake() {
 void UIResultReward::HandleReward(bool success) {
   UIButtonRewardAds::HandleReward(success);
   if (!success) return;
-  DataGame::SetResourceCoin(DataGame::ResourceCoin() + _reward);
+  DataGame::AddResourceCoin(_reward);
   GameObjectCached()->SetActive(false);
 }
 

@@ -154,7 +154,7 @@ void UIShopSkinPreview::UnlockSkinCoin_OnClick() {
   }
   const int id = SkinFactory::GetRandomAvailableSkinID(SkinType::Coin);
   if (id < 0) return;  // every Coin skin owned: nothing to sell, nothing taken
-  DataGame::SetResourceCoin(DataGame::ResourceCoin() - price);
+  DataGame::AddResourceCoin(-price);
   _skin = SkinEquip(SkinType::Coin, id);
   if (_skinPreview) _skinPreview->SetSkin(_skin);
   GameHelper::UnlockAndEquipSkin(_skin);
@@ -163,13 +163,13 @@ void UIShopSkinPreview::UnlockSkinCoin_OnClick() {
 
 void UIShopSkinPreview::DailyReward_OnClick() {
   if (!UIShopDailyReward::IsAvailable()) return;  // a second tap before the button hid
-  DataGame::SetResourceCoin(DataGame::ResourceCoin() + GameFactory::ShopDailyRewardValue());
+  DataGame::AddResourceCoin(GameFactory::ShopDailyRewardValue());
   DataGame::SetShopDailyRewardTime(Engine::DateTime::UtcNow());
   UpdateView();
 }
 
 void UIShopSkinPreview::CoinAds_OnReward(bool rewarded) {
-  if (rewarded) DataGame::SetResourceCoin(DataGame::ResourceCoin() + GameFactory::ShopRewardAds());
+  if (rewarded) DataGame::AddResourceCoin(GameFactory::ShopRewardAds());
 }
 
 }  // namespace Game

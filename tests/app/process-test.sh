@@ -50,7 +50,7 @@ case $case in
     ;;
   signal-ends-a-ride | signal-ends-a-soak)
     if [ "$case" = signal-ends-a-ride ]; then
-      start --headless --level 0 --time-limit 100000 --data-dir "$data"
+      start --headless --level 0 --time-limit 80000 --data-dir "$data"
     else
       start --soak 100000 --data-dir "$data"
     fi
@@ -85,6 +85,26 @@ case $case in
       [ "$status" -ne 0 ] || fail "took $replay for a replay"
       grep -q "not a regular file" "$work/out" || fail "no clear message for $replay: $(cat "$work/out")"
     done
+    ;;
+  numbers-out-of-range)
+    # Each would once have run wrongly: timed out at once, reported a soak of nothing, overflowed a frame count.
+    while read -r option value; do
+      "$game" --headless --data-dir "$data" "$option" "$value" >"$work/out" 2>&1
+      status=$?
+      [ "$status" -ne 0 ] || fail "$option $value was taken: $(cat "$work/out")"
+      grep -q -- "$option" "$work/out" || fail "$option $value: the message does not name the option: $(cat "$work/out")"
+    done <<'CASES'
+--time-limit nan
+--time-limit 3.6e7
+--time-limit inf
+--soak NaN
+--soak -5
+--at 1e30
+--at -1
+--at 2x
+CASES
+    "$game" --headless --level 0 --time-limit 0.5 --data-dir "$data" >"$work/out" 2>&1
+    grep -q "level 0: timeout" "$work/out" || fail "a sound time limit: $(cat "$work/out")"
     ;;
   *) fail "no such case" ;;
 esac

@@ -1,6 +1,7 @@
 #include "Game/Data/DataGame.h"
 
 #include <fstream>
+#include <limits>
 
 #include "Engine/Core/Application.h"
 #include "GameDataFixture.h"
@@ -160,6 +161,19 @@ TEST_F(DataGameTest, ValuesOutOfRangeGoBackToTheirDefaultsWithAWarning) {
     EXPECT_EQ(DataGame::LuckyChestCount(), 0);
     DataGame::Unload();
   }
+}
+
+TEST_F(DataGameTest, CountersStopAtTheEndsOfTheirRange) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  DataGame::SetResourceCoin(kMost - 5);
+  DataGame::AddResourceCoin(100);  // a win's reward on a full purse
+  EXPECT_EQ(DataGame::ResourceCoin(), kMost);
+  DataGame::AddResourceCoin(-kMost);
+  EXPECT_EQ(DataGame::ResourceCoin(), 0);
+
+  DataGame::SetGameOpenTimeCount(kMost);
+  Relaunch();
+  EXPECT_EQ(DataGame::GameOpenTimeCount(), kMost);
 }
 
 TEST_F(DataGameTest, PremiumSkinsAddedLaterAreFlaggedAtTheNextLaunch) {
