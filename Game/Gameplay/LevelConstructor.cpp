@@ -1,6 +1,7 @@
 #include "Game/Gameplay/LevelConstructor.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "Engine/Core/Debug.h"
@@ -9,10 +10,16 @@
 #include "Game/Data/GameFactory.h"
 #include "Game/Data/SkinFactory.h"
 #include "Game/Events/EventLevelConstruct.h"
+#include "Engine/Physics2D/Collider2D.h"
+#include "Game/Data/PrefabFactory.h"
 #include "Game/Gameplay/Checkpoint.h"
+#include "Game/Gameplay/Constants.h"
+#include "Game/Gameplay/Finish.h"
+#include "Game/Gameplay/GameHelper.h"
 #include "Game/Gameplay/Level.h"
 #include "PFramework/Runtime/Events/StaticBus.h"
 #include "PFramework/Runtime/Extensions/GameObjectExtensions.h"
+#include "PFramework/Runtime/Popups/PopupHelper.h"
 
 namespace Game {
 
@@ -20,7 +27,35 @@ using PFramework::Runtime::GameObjectExtensions;
 
 void LevelConstructor::Awake() { ConstructLevel(); }
 
+namespace {
+
+// What makes a built level unridable, or "".
+std::string Unridable(const Engine::GameObject& level) {
+  std::vector<Engine::Collider2D*> colliders;
+  level.GetComponentsInChildren(colliders, true);
+  const bool ground = std::any_of(colliders.begin(), colliders.end(),
+                                  [](const Engine::Collider2D* c) { return c->CompareTag(Constants::TagGround); });
+  if (!ground) return "it has no ground";
+  std::vector<Finish*> finishes;
+  level.GetComponentsInChildren(finishes, true);
+  if (finishes.empty()) return "it has no finish";
+  return "";
+}
+
+}  // namespace
+
 void LevelConstructor::Start() {
+  if (!_refusal.empty()) {
+    // Both answers lead back to the menu: there is nothing here to ride.
+    const Engine::Template* popup = PrefabFactory::UIPopupConfirm();
+    if (popup)
+      PFramework::Runtime::PopupHelper::CreateConfirm(*popup, "Level unavailable",
+                                                      "This level cannot be played: " + _refusal + ". Back to the menu?",
+                                                      [](bool) { GameHelper::LoadMenu(); });
+    else
+      GameHelper::LoadMenu();
+    return;
+  }
   PFramework::Runtime::StaticBus<EventLevelConstruct>::Post(EventLevelConstruct(_level.get(), _playerTransform.get()));
 }
 
@@ -29,6 +64,7 @@ void LevelConstructor::ConstructLevel() {
   const Engine::Template* levelPrefab = GameFactory::GetLevelPrefab(DataGame::LevelIndex(), challenge);
   if (!levelPrefab) {
     Engine::Debug::LogError("LevelConstructor: no level to build");
+    _refusal = "its file cannot be read";
     return;
   }
   // The index is kept inside the list being played: clamped to the normal
@@ -39,7 +75,13 @@ void LevelConstructor::ConstructLevel() {
 
   Engine::GameObject* levelObject = GameObjectExtensions::CreateRelative(*levelPrefab);
   _level = levelObject->GetComponent<Level>();
-  if (!_level) Engine::Debug::LogError("LevelConstructor: level template '" + levelPrefab->assetName() + "' has no Level");
+  _refusal = _level ? Unridable(*levelObject) : "it has no Level";
+  if (!_refusal.empty()) {
+    Engine::Debug::LogError("LevelConstructor: level '" + levelPrefab->assetName() + "' cannot be played: " + _refusal);
+    _level = nullptr;
+    Engine::Object::DestroyImmediate(levelObject);
+    return;
+  }
 
   const SkinConfig* skin = SkinFactory::GetSkinConfig(DataGame::SkinCurrent());
   if (const Engine::Template* bikePrefab = skin ? skin->Prefab() : nullptr) {

@@ -87,10 +87,17 @@ class GameplayFixture : public ::testing::Test {
   void StepThroughLoad() { host_->Step(2); }
   static int ActiveScene() { return Engine::SceneManager::GetActiveScene()->buildIndex(); }
 
+  // Replaces an asset file; levels are read when first played, so a level
+  // rewritten before then is built from the new text.
+  void RewriteAsset(const std::string& relative, const std::string& text) { assets_.Write(relative, text); }
+
  private:
   // A level whose start point stands at (5, 2) and whose checkpoints stand at x = 10, 20, 30…
   void WriteLevel(const std::string& name, int checkpoints, int oneStar, int twoStars, int threeStars) {
-    std::string children = R"({"name": "Start", "position": [5, 2, 0], "components": [{"type": "StartPoint"}]})";
+    // Ground and a finish far away from everything: a level without them is refused.
+    std::string children = R"({"name": "Start", "position": [5, 2, 0], "components": [{"type": "StartPoint"}]},
+        {"name": "Ground", "tag": "Ground", "position": [0, -500, 0], "components": [{"type": "BoxCollider2D"}]},
+        {"name": "Finish", "position": [5000, -500, 0], "components": [{"type": "Finish"}]})";
     for (int c = 1; c <= checkpoints; ++c) {
       std::string cp = "CP" + std::to_string(c);
       children += R"(, {"name": ")" + cp + R"(", "position": [)" + std::to_string(10 * c) +

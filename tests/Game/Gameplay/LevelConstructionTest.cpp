@@ -5,6 +5,7 @@
 
 #include "Game/Events/EventLevelConstruct.h"
 #include "Game/Gameplay/Checkpoint.h"
+#include "Game/Gameplay/GameHelper.h"
 #include "Game/Gameplay/Level.h"
 #include "Game/Gameplay/LevelConstructor.h"
 #include "GameplayFixture.h"
@@ -61,6 +62,43 @@ TEST_F(LevelConstruction, LevelIndexIsClampedIntoTheListPlayedAndStoredSo) {
     Engine::Object::DestroyImmediate(constructor->GetLevel()->gameObject());
     Engine::Object::DestroyImmediate(constructor->PlayerTransform()->gameObject());
     Engine::Object::DestroyImmediate(constructor->gameObject());
+  }
+}
+
+TEST_F(LevelConstruction, AnUnridableLevelIsRefusedAndThePlayerGoesBackToTheMenu) {
+  const std::string level = R"({"type": "Level", "_startPoint": "Start"})";
+  const std::string start = R"({"name": "Start", "components": [{"type": "StartPoint"}]})";
+  const std::string ground = R"({"name": "G", "tag": "Ground", "components": [{"type": "BoxCollider2D"}]})";
+  const std::string finish = R"({"name": "F", "components": [{"type": "Finish"}]})";
+  struct Case {
+    int index;
+    std::string text;
+    const char* refusal;
+  } cases[] = {
+      {3, R"({"name": "L3", "components": [)" + level + R"(], "children": [)" + start + "," + finish + "]}",
+       "it has no ground"},
+      {4, R"({"name": "L4", "components": [)" + level + R"(], "children": [)" + start + "," + ground + "]}",
+       "it has no finish"},
+      // Tagged ground that nothing can touch is no ground.
+      {5, R"({"name": "L5", "components": [)" + level + R"(], "children": [)" + start + R"(, {"name": "G", "tag": "Ground"}, )" +
+              finish + "]}",
+       "it has no ground"},
+      {6, R"({"name": "L6", "children": [)", "its file cannot be read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    RewriteAsset("L" + std::to_string(c.index) + ".template.json", c.text);
+    Game::LevelConstructor* constructor = Construct(c.index, false, 0);
+    EXPECT_EQ(constructor->Refusal(), c.refusal);
+    EXPECT_EQ(constructor->GetLevel(), nullptr);
+    EXPECT_EQ(constructor->PlayerTransform(), nullptr) << "no bike on a level that is not there";
+    std::vector<Game::Level*> levels;
+    Engine::GameObject::FindObjectsOfType(levels, true);
+    EXPECT_TRUE(levels.empty()) << "nothing of the level is left standing";
+    host().Step();
+    EXPECT_TRUE(announced.empty()) << "no ride starts";
+    StepThroughLoad();
+    EXPECT_EQ(ActiveScene(), Game::GameHelper::kMenuScene);
   }
 }
 
