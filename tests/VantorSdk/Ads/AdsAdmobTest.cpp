@@ -7,6 +7,7 @@
 
 #include "AdsFixture.h"
 #include "Engine/Audio/AudioListener.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Platform/DataFolder.h"
 #include "VantorSdk/Adjust/AdjustManager.h"
 #include "VantorSdk/Ads/AdsAdmob.h"
@@ -112,6 +113,26 @@ TEST_F(AdsAdmobTest, AnInterstitialPausesTheGameClosesAfterFiveSecondsAndIsRepla
   EXPECT_EQ(AdsNetwork::LoadsStarted(AdFormat::Interstitial), loads + 1);
   host.StepSeconds(0.1f);
   EXPECT_TRUE(admob->IsInterstitialReady());
+}
+
+TEST_F(AdsAdmobTest, TheBackKeyClosesAnAdvertOnceItsCloseButtonIsThere) {
+  auto admob = Start();
+  int closed = 0;
+  admob->ShowInterstitial([&] { ++closed; });
+  auto back = [&] {
+    ASSERT_TRUE(Engine::Input::InjectKeyByName("Escape", true));
+    host.Step();
+    Engine::Input::InjectKeyByName("Escape", false);
+    host.Step();
+  };
+  host.StepSeconds(2.0f);
+  back();
+  EXPECT_NE(Showing(), nullptr) << "too early";
+  host.StepSeconds(3.1f);
+  back();
+  EXPECT_EQ(Showing(), nullptr);
+  host.StepSeconds(0.2f);
+  EXPECT_EQ(closed, 1);
 }
 
 TEST_F(AdsAdmobTest, ARewardIsEarnedOnlyWhenTheCountdownRecordedAnImpression) {
