@@ -1,6 +1,7 @@
 // Every screen a deep link can open. Add yours here, one line each.
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Services/AdConsent.h"
 #include "Game/Ads/AdsConsentForm.h"
 #include "Game/Ads/AdsPreview.h"
@@ -14,6 +15,7 @@
 #include "Game/UI/UIGameRevive.h"
 #include "Game/UI/UIGetCoinx2.h"
 #include "Game/UI/UILevelSelection.h"
+#include "Game/UI/UIMenu.h"
 #include "Game/UI/UIResult.h"
 #include "Game/UI/UIShopTab.h"
 #include "PFramework/Runtime/Popups/PopupBehaviour.h"
@@ -52,7 +54,10 @@ void RegisterGameScreens() {
     if (const Engine::Template* offer = PrefabFactory::UIPopupGetRescueSkin()) PFramework::Runtime::PopupHelper::Create(*offer);
   });
   S::Add("coins", GameHelper::kMenuScene, "the coin popup with its double-coins offer", [] { UIGetCoinx2::Open(250); });
-  S::Add("result", GameHelper::kMenuScene, "the result view after a win of the current level", [] { UIResult::OpenSample(); });
+  S::Add("result", GameHelper::kMenuScene, "the result view after a win of the current level", [] {
+    UIResult::SampleWin();
+    if (auto* menu = Engine::GameObject::FindObjectOfType<UIMenu>()) menu->ShowResult();
+  });
   for (int loss = 1; loss <= 3; ++loss)
     S::Add("revive:" + std::to_string(loss), GameHelper::kGameScene, "the revive panel after loss " + std::to_string(loss),
            [loss] { UIGameRevive::OpenForLoss(loss); });

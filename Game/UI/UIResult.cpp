@@ -1,7 +1,5 @@
 #include "Game/UI/UIResult.h"
 
-#include "Engine/Assets/AssetDatabase.h"
-#include "Engine/Assets/Instantiate.h"
 #include "Engine/Core/FieldVisitor.h"
 #include "Engine/Tween/Tweens.h"
 #include "Game/Data/AudioFactory.h"
@@ -16,7 +14,7 @@
 
 namespace Game {
 
-void UIResult::OpenSample() {
+void UIResult::SampleWin() {
   const std::optional<Level::StarTimes> times = Level::StarTimesOf(DataGame::LevelIndex(), DataGame::LevelChallenge());
   const Level::StarTimes limits = times.value_or(Level::StarTimes{40, 30, 20});
   GameResult::FinishTime = 0.5f * static_cast<float>(limits.get2Star + limits.get3Star) + 0.37f;
@@ -25,8 +23,6 @@ void UIResult::OpenSample() {
   GameResult::CoinReward = GameResult::StarCount * GameFactory::LevelStarReward();
   GameResult::IsBestTime = true;
   GameResult::AdShowed = false;
-  GameResult::Available = true;
-  if (const auto* view = Engine::AssetDatabase::Load<Engine::Template>("UIResult")) Engine::Instantiate(*view);
 }
 
 void UIResult::Fields(Engine::FieldVisitor& v) {

@@ -19,9 +19,9 @@ class UIResult : public PFramework::Runtime::MonoCached {
  public:
   static constexpr const char* s_formatStarTime = "{0}s";
 
-  // A deep link's view of a plausible win of the current level: two stars,
-  // a new best, the coins paid.
-  static void OpenSample();
+  // A plausible win of the current level for a deep link to show: two
+  // stars, a new best, the coins paid.
+  static void SampleWin();
 
   void Fields(Engine::FieldVisitor& v) override;
   void Awake() override;

@@ -9,7 +9,9 @@
 #include "Engine/UI/Text.h"
 #include "Game/Gameplay/GameHelper.h"
 #include "Game/Gameplay/Level.h"
+#include "Game/UI/UIMenu.h"
 #include "HudFixture.h"
+#include "MenuFixture.h"
 #include "VantorSdk/Ads/VantorAdsSdk.h"
 
 namespace hud {
@@ -155,3 +157,22 @@ TEST_F(ResultView, TheStarTotalCountsUpToTheFirstLockedLevel) {
 
 }  // namespace
 }  // namespace hud
+
+namespace menu {
+namespace {
+
+struct ResultInMenu : MenuFixture {};
+
+TEST_F(ResultInMenu, ItsMenuButtonLeadsBackToTheHomeView) {
+  Game::GameResult::Available = true;
+  Game::GameResult::StarCount = 1;
+  LoadMenu();
+  ASSERT_EQ(Find<Game::UIMenu>()->view(), Game::UIMenu::View::Result);
+  Object("Result/Card/Buttons/Menu")->GetComponent<Engine::UI::Button>()->onClick().Invoke();
+  EXPECT_EQ(Find<Game::UIMenu>()->view(), Game::UIMenu::View::Normal);
+  EXPECT_TRUE(Object("Normal")->activeInHierarchy());
+  EXPECT_FALSE(Object("Result")->activeInHierarchy());
+}
+
+}  // namespace
+}  // namespace menu
