@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <random>
 #include <utility>
@@ -32,6 +33,7 @@ constexpr int kGameScene = Game::GameHelper::kGameScene;
 constexpr float kFrameDelta = 1.0f / 60.0f;
 constexpr double kSampleEvery = 60.0;  // simulated seconds between memory samples
 constexpr float kAfterRide = 4.0f;     // seconds of the end panels, tapped at, after each ride
+constexpr float kFirstLook = 2.0f;     // seconds each level is ridden in the first pass
 // Memory counts as flat when, over the second half of the run, it grows by
 // less than this share or these kilobytes, whichever is more.
 constexpr double kFlatShare = 0.02;
@@ -97,6 +99,23 @@ class RandomTaps {
   Engine::Vector2 at_;
 };
 
+// Every level of both lists once, in a random order.
+std::vector<Game::RideSetup> EveryLevel(std::mt19937_64& rng) {
+  std::vector<Game::RideSetup> levels;
+  for (bool challenge : {false, true}) {
+    const int count = challenge ? Game::GameHelper::LevelChallengeCount() : Game::GameHelper::LevelCount();
+    for (int level = 0; level < count; ++level) {
+      Game::RideSetup setup;
+      setup.level = level;
+      setup.challenge = challenge;
+      setup.seed = rng();
+      levels.push_back(setup);
+    }
+  }
+  std::shuffle(levels.begin(), levels.end(), rng);
+  return levels;
+}
+
 // A random level of the normal list or the challenge list.
 Game::RideSetup RandomSetup(std::mt19937_64& rng) {
   const int normal = Game::GameHelper::LevelCount(), challenge = Game::GameHelper::LevelChallengeCount();
@@ -137,7 +156,9 @@ int RunSoak(const Options& options) {
     simulated += kFrameDelta;
     if (simulated >= nextSample) sample();
   };
-  auto running = [&] { return simulated < total && !Engine::Application::quitRequested(); };
+  // The random riding's share; the first pass over every level comes on top.
+  double end = 0.0;
+  auto running = [&] { return simulated < end && !Engine::Application::quitRequested(); };
 
   // The menu first, as a player starts: its scene opens the catalogues the
   // level choice reads.
@@ -145,15 +166,14 @@ int RunSoak(const Options& options) {
     std::fprintf(stderr, "soak: the menu scene does not load\n");
     return 1;
   }
-  while (running()) {
-    const Game::RideSetup setup = RandomSetup(rng);
-    const float length = std::uniform_real_distribution<float>(20.0f, 120.0f)(rng);
+  // One ride and its end panels; false when the game scene does not load.
+  auto ride = [&](const Game::RideSetup& setup, float length) {
     Game::RideSession session(setup, std::make_unique<CarelessPilot>(setup.seed, rng), false, length);
     setup.Apply();
     if (!host.LoadScene(kGameScene)) {
       std::fprintf(stderr, "soak: the game scene does not load (level %d%s)\n", setup.level,
                    setup.challenge ? ", challenge" : "");
-      return 1;
+      return false;
     }
     ++rides;
     // A tap on the pause button stops the physics clock the session counts
@@ -164,18 +184,29 @@ int RunSoak(const Options& options) {
     // The end of the run: result, revive or the way back to the menu.
     const double panelsEnd = simulated + kAfterRide;
     while (running() && simulated < panelsEnd) frame();
+    return true;
+  };
+
+  // Art and sounds are made when a level first needs them, so memory climbs
+  // until every level has been built once: a short look at each comes first,
+  // and growth is judged from its end. A leak keeps climbing after it.
+  end = std::numeric_limits<double>::infinity();
+  for (const Game::RideSetup& setup : EveryLevel(rng)) {
+    if (!running()) break;
+    if (!ride(setup, kFirstLook)) return 1;
   }
+  sample();
+  const double settledAt = simulated;
+  end = simulated + total;
+  while (running())
+    if (!ride(RandomSetup(rng), std::uniform_real_distribution<float>(20.0f, 120.0f)(rng))) return 1;
   sample();
   if (const int signal = Engine::QuitSignalNumber()) {
     std::printf("soak: stopped by signal %d after %.0f s simulated in %d rides, no crash\n", signal, simulated, rides);
     return 1;  // the caller reports the signal
   }
 
-  // Growth over the second half of the run. Art and sounds are made when a
-  // level first needs them, so memory climbs while new levels come up at
-  // random and levels off once most have been ridden; a leak keeps climbing.
-  auto settled = std::find_if(samples.begin(), samples.end(), [&](const auto& s) { return s.first >= total / 2; });
-  if (settled == samples.end()) settled = samples.begin();
+  auto settled = std::find_if(samples.begin(), samples.end(), [&](const auto& s) { return s.first >= settledAt; });
   const long from = settled->second, to = samples.back().second;
   const long growth = to - from;
   const bool flat = growth < std::max(kFlatKilobytes, static_cast<long>(static_cast<double>(from) * kFlatShare));
