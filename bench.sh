@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
-dir=${BENCH_BUILD:-build/release}  # BENCH_BUILD overrides the build folder
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFLIP_TESTS=OFF -DFLIP_BENCH=ON >/dev/null
-cmake --build "$dir" --target flipride flipride_bench
+# The release tree, shared with ./play.sh.
+scripts/build release flipride flipride_bench
+dir=build/release
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy FLIP_ASSETS="$PWD/assets" FLIPRIDE="$PWD/$dir/flipride"
 exec "$dir/bench/flipride_bench" "$@"

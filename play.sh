@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Installs, builds (Release) and runs the game: a window when a display is
 # present, else a headless demo ride by the autopilot that prints its result.
+# The build prints one line; its log is build/release/build.log.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DFLIP_TESTS=OFF -DFLIP_BENCH=OFF >/dev/null
-cmake --build build/release --target flipride
+scripts/build release flipride
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec build/release/flipride "$@"
 else

@@ -9,9 +9,9 @@ cd "$(dirname "$0")"
 seconds=$1 seed=${2:-1}
 
 scripts/install-deps || exit 1
-dir=${SOAK_BUILD:-build/soak}  # SOAK_BUILD overrides the build folder
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLIP_TESTS=OFF -DFLIP_BENCH=OFF >/dev/null || exit 1
-cmake --build "$dir" --target flipride || exit 1
+# The test build's tree (line tables for a crash's stack, and shared with ./test.sh).
+scripts/build test flipride || exit 1
+dir=build/test
 
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT

@@ -1,26 +1,31 @@
 #!/usr/bin/env bash
-# Installs, builds and runs every test through CTest.
+# Installs, builds and runs every test through CTest, printing progress and
+# failures only; the full test output goes to build/<tree>/test.log.
 #   ./test.sh             the normal build
 #   ./test.sh --sanitize  with AddressSanitizer and UndefinedBehaviorSanitizer
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps
 
-dir=build/test
-flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DFLIP_WERROR=ON)
+tree=test
 if [ "${1:-}" = "--sanitize" ]; then
-  dir=build/sanitize
-  # GCC 12 reports std::string copies as overlapping once ASan instruments them
-  # (a known false -Wrestrict); the sanitizers themselves check the real thing.
-  # Line tables are all a sanitizer report needs, and keep the build a third
-  # of the size of one with full debug information.
-  flags+=(-DFLIP_SANITIZE=ON -DFLIP_BENCH=OFF -DCMAKE_CXX_FLAGS=-Wno-restrict
-          "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+  tree=sanitize
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
-cmake -S . -B "$dir" -G Ninja "${flags[@]}" >/dev/null
-cmake --build "$dir"
+scripts/build "$tree"
+dir=build/$tree
+log=$dir/test.log
 # Tests that open a window or a sound device run without a display.
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
+total=$(ctest --test-dir "$dir" -N | sed -n 's/^Total Tests: //p')
+echo "running $total tests; the full output: $log"
+status=0
+ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" >"$log" 2>&1 || status=$?
+# The summary and, on a failure, which tests failed.
+grep -E "tests passed|Total Test time" "$log" || true
+if [ "$status" -ne 0 ]; then
+  sed -n '/The following tests FAILED/,$p' "$log" | head -40
+  echo "the failing tests' output is in $log"
+fi
+exit "$status"
