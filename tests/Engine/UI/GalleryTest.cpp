@@ -23,6 +23,8 @@ using namespace Engine;
 struct Size {
   int width, height;
 };
+// Test names read "1280x720", not a dump of bytes.
+void PrintTo(const Size& s, std::ostream* out) { *out << s.width << 'x' << s.height; }
 
 class Gallery : public ::testing::TestWithParam<Size> {
  protected:

@@ -38,6 +38,8 @@ using namespace Engine;
 struct Shape {
   int width, height;
 };
+// Test names read "1280x720", not a dump of bytes.
+void PrintTo(const Shape& s, std::ostream* out) { *out << s.width << 'x' << s.height; }
 
 class HudLayout : public ::testing::TestWithParam<Shape> {
  protected:

@@ -24,6 +24,8 @@ using namespace Game;
 struct Shape {
   int width, height;
 };
+// Test names read "1280x720", not a dump of bytes.
+void PrintTo(const Shape& s, std::ostream* out) { *out << s.width << 'x' << s.height; }
 
 class ReviveAndResultLayout : public HudFixture, public ::testing::WithParamInterface<Shape> {
  protected:

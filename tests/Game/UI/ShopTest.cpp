@@ -245,6 +245,8 @@ namespace {
 struct ScreenSize {
   int width, height;
 };
+// Test names read "1280x720", not a dump of bytes.
+void PrintTo(const ScreenSize& s, std::ostream* out) { *out << s.width << 'x' << s.height; }
 
 class ShopScreens : public Shop, public ::testing::WithParamInterface<ScreenSize> {};
 

@@ -30,6 +30,8 @@ constexpr int kDemoScene = 3;
 struct Size {
   int width, height;
 };
+// Test names read "1280x720", not a dump of bytes.
+void PrintTo(const Size& s, std::ostream* out) { *out << s.width << 'x' << s.height; }
 
 class CoverTemplate : public ::testing::TestWithParam<Size> {
  protected:
