@@ -2,12 +2,14 @@
 # Builds the libFuzzer targets with clang and runs one of them.
 #   ./fuzz.sh                       lists the targets
 #   ./fuzz.sh <target> <seconds>    fuzzes <target> for that long
+#   ./fuzz.sh all <seconds>         fuzzes every target in turn, that long each (CI)
 # Inputs found along the way grow build/fuzz/corpus/<target>, seeded from
 # fuzz/<target>/corpus; a crashing input is kept in build/fuzz/crashes/<target>
 # and the run fails. FUZZ_BUILD overrides the build folder.
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# fuzz/support holds the shared harness, no target.
 targets=$(find fuzz -mindepth 2 -maxdepth 2 -name '*.cpp' -printf '%h\n' | xargs -n1 basename | sort -u)
 if [ $# -lt 2 ]; then
   echo "usage: $0 <target> <seconds>"
@@ -15,6 +17,10 @@ if [ $# -lt 2 ]; then
   exit 2
 fi
 target=$1 seconds=$2
+if [ "$target" = all ]; then
+  for t in $targets; do "$0" "$t" "$seconds" || exit $?; done
+  exit 0
+fi
 echo "$targets" | grep -qx "$target" || { echo "no fuzz target '$target' (targets: $targets)"; exit 2; }
 
 scripts/install-deps

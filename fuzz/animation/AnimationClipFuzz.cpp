@@ -1,0 +1,4 @@
+// AnimationClip files (.anim.json): loading gives the asset or an error naming the file.
+#include "fuzz/support/AssetFileFuzz.h"
+
+FLIP_ASSET_FILE_FUZZ(".anim.json")

@@ -1,0 +1,4 @@
+// Catalogue asset files (.asset.json): loading gives the asset or an error naming the file.
+#include "fuzz/support/AssetFileFuzz.h"
+
+FLIP_ASSET_FILE_FUZZ(".asset.json")

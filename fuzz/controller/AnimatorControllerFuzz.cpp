@@ -1,0 +1,4 @@
+// AnimatorController files (.controller.json): loading gives the asset or an error naming the file.
+#include "fuzz/support/AssetFileFuzz.h"
+
+FLIP_ASSET_FILE_FUZZ(".controller.json")
