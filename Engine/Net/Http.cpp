@@ -1,9 +1,12 @@
 #include "Engine/Net/Http.h"
 
 #include <curl/curl.h>
+#include <sys/epoll.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "Engine/Core/PlayerLoop.h"
 
@@ -28,8 +31,15 @@ struct Transfer {
   }
 };
 
+using Clock = std::chrono::steady_clock;
+
 struct NetState {
   CURLM* multi = nullptr;
+  // The sockets libcurl wants watched (in an epoll set) and when it next
+  // wants to be woken: a frame asks the set which sockets have work, so
+  // transfers that are only waiting cost nothing, however many there are.
+  int epoll = -1;
+  std::optional<Clock::time_point> wakeAt;
   std::vector<std::unique_ptr<Transfer>> active;
   // Finished this poll, waiting to be handed to their callbacks (kept, so
   // its room is reused from poll to poll).
@@ -46,11 +56,40 @@ NetState& S() {
 
 void FrameStartHook() { Http::Poll(); }
 
+int OnSocket(CURL*, curl_socket_t socket, int what, void*, void* watched) {
+  NetState& s = S();
+  if (what == CURL_POLL_REMOVE) {
+    epoll_ctl(s.epoll, EPOLL_CTL_DEL, socket, nullptr);  // may already be closed: nothing to undo then
+    curl_multi_assign(s.multi, socket, nullptr);
+    return 0;
+  }
+  epoll_event ev{};
+  ev.events = ((what & CURL_POLL_IN) ? EPOLLIN : 0u) | ((what & CURL_POLL_OUT) ? EPOLLOUT : 0u);
+  ev.data.fd = socket;
+  if (watched) {
+    epoll_ctl(s.epoll, EPOLL_CTL_MOD, socket, &ev);
+  } else {
+    epoll_ctl(s.epoll, EPOLL_CTL_ADD, socket, &ev);
+    curl_multi_assign(s.multi, socket, &s);  // any non-null mark: this socket is in the set
+  }
+  return 0;
+}
+
+int OnTimer(CURLM*, long timeoutMs, void*) {
+  NetState& s = S();
+  if (timeoutMs < 0) s.wakeAt.reset();
+  else s.wakeAt = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  return 0;
+}
+
 CURLM* Multi() {
   NetState& s = S();
   if (!s.multi) {
     curl_global_init(CURL_GLOBAL_DEFAULT);
     s.multi = curl_multi_init();
+    s.epoll = epoll_create1(EPOLL_CLOEXEC);
+    curl_multi_setopt(s.multi, CURLMOPT_SOCKETFUNCTION, &OnSocket);
+    curl_multi_setopt(s.multi, CURLMOPT_TIMERFUNCTION, &OnTimer);
   }
   if (!s.hooked) {
     s.hooked = true;
@@ -163,7 +202,18 @@ void Http::Poll() {
   NetState& s = S();
   if (s.active.empty() || !s.finished.empty()) return;  // idle, or called from a callback
   int running = 0;
-  curl_multi_perform(s.multi, &running);
+  epoll_event events[64];
+  const int ready = epoll_wait(s.epoll, events, 64, 0);
+  for (int i = 0; i < ready; ++i) {
+    const uint32_t e = events[i].events;
+    const int mask = ((e & EPOLLIN) ? CURL_CSELECT_IN : 0) | ((e & EPOLLOUT) ? CURL_CSELECT_OUT : 0) |
+                     ((e & (EPOLLERR | EPOLLHUP)) ? CURL_CSELECT_ERR : 0);
+    curl_multi_socket_action(s.multi, events[i].data.fd, mask, &running);
+  }
+  if (s.wakeAt && Clock::now() >= *s.wakeAt) {
+    s.wakeAt.reset();
+    curl_multi_socket_action(s.multi, CURL_SOCKET_TIMEOUT, 0, &running);
+  }
   int left = 0;
   while (CURLMsg* msg = curl_multi_info_read(s.multi, &left)) {
     if (msg->msg != CURLMSG_DONE) continue;
@@ -187,7 +237,13 @@ void Http::Poll() {
 void Http::PollWaiting(int timeoutMs) {
   NetState& s = S();
   if (s.active.empty()) return;
-  curl_multi_poll(s.multi, nullptr, 0, timeoutMs, nullptr);
+  if (s.wakeAt) {
+    const auto untilWake = std::chrono::ceil<std::chrono::milliseconds>(*s.wakeAt - Clock::now()).count();
+    timeoutMs = static_cast<int>(std::clamp<long long>(untilWake, 0, timeoutMs));
+  }
+  epoll_event ignored;
+  // Waits without taking the event: the poll that follows reads it again (the set is level-triggered).
+  epoll_wait(s.epoll, &ignored, 1, timeoutMs);
   Poll();
 }
 
