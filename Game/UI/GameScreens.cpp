@@ -14,11 +14,13 @@
 #include "Game/UI/UIButtonPause.h"
 #include "Game/UI/UIGameRevive.h"
 #include "Game/UI/UIGetCoinx2.h"
+#include "Game/Events/EventUILuckySpin.h"
 #include "Game/UI/UILevelSelection.h"
 #include "Game/UI/UIMenu.h"
 #include "Game/UI/UIResult.h"
 #include "Game/UI/UIShopTab.h"
 #include "PFramework/Runtime/Popups/PopupBehaviour.h"
+#include "PFramework/Runtime/Events/StaticBus.h"
 #include "PFramework/Runtime/Popups/PopupHelper.h"
 
 namespace Game {
@@ -52,6 +54,11 @@ void RegisterGameScreens() {
   S::Add("newskin", GameHelper::kMenuScene, "the new-skin popup, with the worn skin", [] { NewSkinPopup::Open(); });
   S::Add("rescueskin", GameHelper::kMenuScene, "the rescue-skin offer", [] {
     if (const Engine::Template* offer = PrefabFactory::UIPopupGetRescueSkin()) PFramework::Runtime::PopupHelper::Create(*offer);
+  });
+  S::Add("spin", GameHelper::kMenuScene, "the lucky spin", [] { OpenPopup("UIPopupLuckySpin"); });
+  S::Add("spin:spun", GameHelper::kMenuScene, "the lucky spin, spun at once", [] {
+    OpenPopup("UIPopupLuckySpin");
+    PFramework::Runtime::StaticBus<EventUILuckySpin>::Post(EventUILuckySpin(true));
   });
   S::Add("coins", GameHelper::kMenuScene, "the coin popup with its double-coins offer", [] { UIGetCoinx2::Open(250); });
   S::Add("result", GameHelper::kMenuScene, "the result view after a win of the current level", [] {

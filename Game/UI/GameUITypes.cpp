@@ -10,6 +10,11 @@
 #include "Game/UI/UILevelSelectionPageMark.h"
 #include "Game/UI/UILevelSelectionNext.h"
 #include "Game/UI/UILoading.h"
+#include "Game/UI/UILuckySpin.h"
+#include "Game/UI/UILuckySpinButtons.h"
+#include "Game/UI/UILuckySpinItem.h"
+#include "Game/UI/UILuckySpinWheel.h"
+#include "Game/UI/UITextTimeCountdownHMS.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Game/Toast/UINotificationText.h"
 #include "Game/UI/UIButtonChangeCheckpoint.h"
@@ -98,6 +103,14 @@ void RegisterGameUITypes() {
   TypeRegistry::Register<UILevelSelectionPageMark>("UILevelSelectionPageMark");
   TypeRegistry::Register<UILevelSelectionNext>("UILevelSelectionNext");
   TypeRegistry::Register<UILoading>("UILoading");
+  TypeRegistry::Register<UILuckySpin>("UILuckySpin");
+  TypeRegistry::Register<UILuckySpinWheel>("UILuckySpinWheel");
+  TypeRegistry::Register<UILuckySpinItem>("UILuckySpinItem");
+  TypeRegistry::Register<UILuckySpinButtonFree>("UILuckySpinButtonFree");
+  TypeRegistry::Register<UILuckySpinButtonCoin>("UILuckySpinButtonCoin");
+  TypeRegistry::Register<UILuckySpinButtonAds>("UILuckySpinButtonAds");
+  TypeRegistry::Register<UITextTimeCountdown>("UITextTimeCountdown");
+  TypeRegistry::Register<UITextTimeCountdownHMS>("UITextTimeCountdownHMS");
 }
 
 }  // namespace Game
