@@ -9,7 +9,7 @@ DateTime DateTime::UtcNow() {
   const int64_t sinceEpoch = duration_cast<duration<int64_t, std::ratio<1, kTicksPerSecond>>>(
                                  system_clock::now().time_since_epoch())
                                  .count();
-  return FromTicks(kUnixEpochTicks + sinceEpoch);
+  return FromTicks(kUnixEpochTicks + sinceEpoch).AddSeconds(s_offsetSeconds);
 }
 
 }  // namespace Engine

@@ -14,7 +14,13 @@ class DateTime {
 
   constexpr DateTime() = default;
   static constexpr DateTime FromTicks(int64_t ticks) { return DateTime(ticks); }
+  // Now, by the system clock moved by the clock offset. Every cooldown and
+  // unlock time of the game reads this one clock.
   static DateTime UtcNow();
+  // Moves the game's clock by `seconds` (tests, and testers trying time rules);
+  // 0 is the system clock.
+  static void SetClockOffset(double seconds) { s_offsetSeconds = seconds; }
+  static double ClockOffset() { return s_offsetSeconds; }
 
   constexpr int64_t Ticks() const { return ticks_; }
   constexpr DateTime AddSeconds(double seconds) const {
@@ -29,6 +35,7 @@ class DateTime {
  private:
   constexpr explicit DateTime(int64_t ticks) : ticks_(ticks) {}
   int64_t ticks_ = 0;
+  static inline double s_offsetSeconds = 0.0;
 };
 
 }  // namespace Engine

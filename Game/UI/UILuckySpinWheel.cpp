@@ -118,6 +118,14 @@ void UILuckySpinWheel::Award() {
 void UILuckySpinWheel::SetAngle(float degrees) {
   _angle = degrees;
   if (_wheel) _wheel->set_localEulerAngles({0.0f, 0.0f, degrees});
+  // Each slot's picture and words ride round with the wheel but stay upright, so they read at any angle.
+  if (!_itemRoot) return;
+  const int count = std::min(_itemRoot->childCount(), static_cast<int>(_sectorsAngles.size()));
+  for (int i = 0; i < count; ++i) {
+    Engine::Transform* item = _itemRoot->GetChild(i);
+    if (item->childCount() > 0)
+      item->GetChild(0)->set_localEulerAngles({0.0f, 0.0f, -(degrees + _sectorsAngles[static_cast<size_t>(i)])});
+  }
 }
 
 }  // namespace Game
