@@ -7,12 +7,17 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Host/HeadlessHost.h"
+#include "Engine/Render/Screenshot.h"
 #include "Game/Gameplay/GameHelper.h"
 #include "Game/Replay/Autopilot.h"
 #include "Game/Replay/ReplayDriver.h"
 #include "Game/Types/GameTypes.h"
 
 namespace Game {
+
+namespace {
+constexpr int kPictureFrames = 90;  // 1.5 s at the fixed frame step: the celebration, before the result opens
+}  // namespace
 
 RideRun RideHeadless(const RideRequest& request) {
   RideSetup setup = request.setup;
@@ -40,6 +45,10 @@ RideRun RideHeadless(const RideRequest& request) {
        frame < maxFrames && !session.ended() && !Engine::Application::quitRequested(); ++frame)
     host.StepFrame(request.frameDeltas[static_cast<size_t>(frame) % request.frameDeltas.size()]);
   session.EndNow();
+  // A picture asked for just after the end (the finish's fireworks) is still taken: the scene plays on a
+  // little, its result already noted.
+  for (int frame = 0; frame < kPictureFrames && Engine::Screenshot::pending(); ++frame)
+    host.StepFrame(request.frameDeltas.front());
   RideRun run;
   run.result = *session.result();
   run.recording = session.recording();

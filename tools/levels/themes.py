@@ -343,9 +343,9 @@ THEMES = {
     },
     "seaside": {
         "background": 6, "art": seaside,
-        "renderer": {"fill": "#E2C285", "fillBottom": "#A88450", "edgeColor": "#8CCB5E", "edgeWidth": 0.35,
+        "renderer": {"fill": "#C9A268", "fillBottom": "#8A6438", "edgeColor": "#8CCB5E", "edgeWidth": 0.35,
                      "edgeStripeColor": "#7AB84F", "stripeLength": 0.7},
-        "pit": "#C09A5E", "decor": ["Palm", "Palm", "Umbrella", "Rock"], "gate": "FinishGateSeaside",
+        "pit": "#A8824C", "decor": ["Palm", "Palm", "Umbrella", "Rock"], "gate": "FinishGateSeaside",
         "fireworks": ["#E0142E", "#5D22C8", "#E07800"], "banner": "#FFFFFF",
     },
 }

@@ -325,7 +325,7 @@ def _firework(name, pos, colour, delay):
     return {"name": name, "active": False, "position": pos, "components": [{
         "type": "ParticleSystem", "sortingLayer": "Effects", "duration": 1.2, "looping": True, "playOnAwake": True,
         "startLifetime": [1.1, 1.1], "startSpeed": [6, 6], "startSize": [0.5, 0.5], "endSize": 0.15,
-        "startColor": colour, "endColor": "#FFFFFF00", "gravityModifier": 0.6, "drag": 1.5, "maxParticles": 120,
+        "startColor": colour, "endColor": colour + "00", "gravityModifier": 0.6, "drag": 1.5, "maxParticles": 120,
         "rateOverTime": 0, "bursts": [{"time": delay, "count": 45}], "shape": "circle", "radius": 0.1,
         "sprite": "FinishSpark", "additive": False}]}
 
@@ -343,9 +343,9 @@ def _finish(x, y, theme):
             {"type": "SpriteRenderer", "sprite": theme["gate"], "sortingLayer": "Objects", "sortingOrder": 0},
         ],
         "children": [
-            _firework("FireworkLeft", [-2.5, 7, 0], colours[0], 0.0),
-            _firework("FireworkRight", [3, 8, 0], colours[1], 0.35),
-            _firework("FireworkHigh", [0.5, 10, 0], colours[2], 0.7),
+            _firework("FireworkLeft", [-3.5, 5.0, 0], colours[0], 0.0),
+            _firework("FireworkRight", [3.5, 5.8, 0], colours[1], 0.35),
+            _firework("FireworkHigh", [0, 7.2, 0], colours[2], 0.7),
             {"name": "Banner", "active": False, "position": [0, 6.2, 0], "components": [
                 dict(banner, color=theme["banner"])], "children": [
                 {"name": "Shadow", "position": [0.07, -0.07, 0.01], "components": [
