@@ -277,9 +277,9 @@ NORMAL = [
         gap(8, -1.5), landing(12, 2), flat(18), finish()]),
     ("Level15", "snow", 41.9, [
         flat(20), hill(30, 6), flat(6), step(3), flat(10), kicker(16, 3.5), gap(10, -2), landing(16, 3), flat(8),
-        whoops(4, 3.5, 1.1), checkpoint(), flat(24), launcher_hop(), flat(10), whoops(5, 3.5, 1.0), line(24, 6),
-        kerb(0.8), slope(24, -8), flat(10), checkpoint(), flat(24), saw_jump(), kicker(14, 3.5), gap(10, -1.5),
-        landing(14, 2), flat(18), finish()]),
+        whoops(4, 3.5, 1.1), checkpoint(), flat(24), launcher_hop(), flat(10), whoops(4, 3.5, 1.0), line(24, 6),
+        kerb(0.8), slope(24, -8), flat(10), checkpoint(), flat(24), saw_jump(), flat(8), kicker(14, 3.5),
+        gap(9, -1.5), landing(14, 2), flat(18), finish()]),
     ("Level16", "snow", 36.9, [
         flat(22), slope(26, 5), flat(10), step(3), kerb(0.8), step(3), flat(14), checkpoint(), flat(24),
         ball_drop(4.5), hill(20, 3), hill(20, 3), whoops(4, 3.5, 1.1), flat(12), checkpoint(), flat(24),
