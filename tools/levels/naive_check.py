@@ -78,7 +78,8 @@ def ride(game, folder, index, challenge, name, pattern):
     for line in out.stdout.splitlines():
         if line.startswith("{"):
             return json.loads(line)
-    raise RuntimeError("%s (%s): no result from the game: %s" % (name, pattern, out.stderr.strip()))
+    raise RuntimeError("%s (%s): no result from the game (exit %d): %s" % (
+        name, pattern, out.returncode, out.stderr.strip()[-400:]))
 
 
 def main():
