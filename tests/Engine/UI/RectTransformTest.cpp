@@ -13,6 +13,7 @@ struct LayoutCase {
   Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
   Rect expected;  // in the parent's local space, whose rectangle is x -200..200, y -100..100
 };
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.what; }
 
 class AnchorLayout : public UIScene, public ::testing::WithParamInterface<LayoutCase> {};
 
@@ -104,6 +105,7 @@ struct ScaleCase {
   float match;
   float expected;
 };
+void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.width << 'x' << c.height << " match " << c.match; }
 
 class CanvasScaling : public UIScene, public ::testing::WithParamInterface<ScaleCase> {};
 

@@ -140,6 +140,7 @@ struct RowCase {
   TextAnchor alignment;
   std::vector<Rect> expected;  // children in the group's local space; the group is 300 x 100, centred
 };
+void PrintTo(const RowCase& c, std::ostream* out) { *out << c.what; }
 
 class RowLayout : public UIScene, public ::testing::WithParamInterface<RowCase> {};
 

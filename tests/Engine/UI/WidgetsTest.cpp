@@ -29,6 +29,7 @@ struct RichCase {
   const char* text;
   std::vector<TextRun> expected;
 };
+void PrintTo(const RichCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 
 class RichTextParsing : public ::testing::TestWithParam<RichCase> {};
 
