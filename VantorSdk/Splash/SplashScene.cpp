@@ -7,6 +7,7 @@
 #include "Engine/Core/Time.h"
 #include "VantorSdk/Facade/VantorSdk.h"
 #include "VantorSdk/Splash/SceneManager.h"
+#include "VantorSdk/Utils/DisplayMetrics.h"
 
 namespace Vantor {
 
@@ -21,6 +22,7 @@ void SplashScene::Fields(Engine::FieldVisitor& v) {
 }
 
 void SplashScene::Awake() {
+  DisplayMetrics::Init();
   _buildType = BuildTypeFromIdentifier(Engine::Application::identifier());
   const size_t index = static_cast<size_t>(_buildType) - 1;
   if (imgLogo && index < spriteLogos.size()) imgLogo->set_sprite(spriteLogos[index].get());

@@ -5,6 +5,7 @@
 #include "VantorSdk/Config/VantorConfig.h"
 #include "VantorSdk/Facade/VantorSdkLog.h"
 #include "VantorSdk/Log/VantorLog.h"
+#include "VantorSdk/Splash/MenuUpdateGameVersion.h"
 #include "VantorSdk/Splash/SplashScene.h"
 
 namespace Vantor {
@@ -15,6 +16,7 @@ void RegisterSdkTypes() {
   TypeRegistry::Register<VantorLog>("VantorLog");
   TypeRegistry::Register<VantorSdkLog>("VantorSdkLog");
   TypeRegistry::Register<SplashScene>("SplashScene");
+  TypeRegistry::Register<MenuUpdateGameVersion>("MenuUpdateGameVersion");
   TypeRegistry::Register<VantorAppOpenManager>("VantorAppOpenManager");
 }
 

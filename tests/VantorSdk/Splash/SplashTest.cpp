@@ -9,9 +9,14 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Host/HeadlessHost.h"
 #include "VantorSdk/Facade/VantorSdk.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Render/Screen.h"
+#include "Engine/UI/Text.h"
+#include "VantorSdk/Splash/MenuUpdateGameVersion.h"
 #include "VantorSdk/Splash/SceneManager.h"
 #include "VantorSdk/Splash/SplashScene.h"
 #include "VantorSdk/Types/SdkTypes.h"
+#include "VantorSdk/Utils/DisplayMetrics.h"
 #include "support/TempAssets.h"
 #include "support/TempDataFolder.h"
 
@@ -100,6 +105,17 @@ TEST_F(SceneSwitch, TheSplashStartsTheSdkAndHandsOverAfterItsWait) {
   Settle();
   EXPECT_EQ(Active(), "Menu");
   EXPECT_EQ(Vantor::SceneManager::INSTANCE()->oldScene(), "Splash");
+  // Without a window the display is the headless frame at the desktop's usual 96 dpi.
+  EXPECT_EQ(Vantor::DisplayMetrics::WidthPixels, Engine::Screen::width());
+  EXPECT_EQ(Vantor::DisplayMetrics::DensityDPI, 96);
+  EXPECT_FLOAT_EQ(Vantor::DisplayMetrics::Density, 0.6f);
+}
+
+TEST_F(SceneSwitch, TheVersionTextShowsTheRunningVersion) {
+  Engine::GameObject* label = Engine::GameObject::Create("Version");
+  auto* text = label->AddComponent<Engine::UI::Text>();
+  label->AddComponent<Vantor::MenuUpdateGameVersion>();
+  EXPECT_EQ(text->text(), "v" + Engine::Application::version());
 }
 
 }  // namespace
