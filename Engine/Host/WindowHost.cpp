@@ -25,6 +25,7 @@ constexpr double kMaxFrameSeconds = 0.25;
 constexpr const char* kWidthKey = "window.width";
 constexpr const char* kHeightKey = "window.height";
 constexpr const char* kFullscreenKey = "window.fullscreen";
+WindowHost* s_windowHost = nullptr;  // the one open window
 
 }  // namespace
 
@@ -47,11 +48,18 @@ WindowHost::WindowHost(WindowOptions options) : options_(std::move(options)), co
   RenderDevice::SetCurrent(device_.get());
   Screen::SetSize(device_->width(), device_->height());
   Screen::SetFullScreen(fullscreen_);
+  // The settings' full-screen switch reaches the window through the Screen.
+  s_windowHost = this;
+  Screen::SetFullScreenHandler([](bool full) {
+    if (s_windowHost && s_windowHost->fullscreen_ != full) s_windowHost->ToggleFullscreen();
+  });
   SdlInput::OpenControllers();
   lastTick_ = SDL_GetPerformanceCounter();
 }
 
 WindowHost::~WindowHost() {
+  Screen::SetFullScreenHandler(nullptr);
+  s_windowHost = nullptr;
   SaveSettings();
   // Requests still in flight are dropped, so quitting never waits for the network.
   Http::CancelAll();

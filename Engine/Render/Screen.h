@@ -13,11 +13,19 @@ class Screen {
     s_height = height > 0 ? height : 1;
   }
   static void SetFullScreen(bool full) { s_fullScreen = full; }
+  // Asks the host for full screen or a window (a settings switch); without a
+  // host that can, only the state changes.
+  static void RequestFullScreen(bool full) {
+    if (s_fullScreenHandler) s_fullScreenHandler(full);
+    else s_fullScreen = full;
+  }
+  static void SetFullScreenHandler(void (*handler)(bool)) { s_fullScreenHandler = handler; }
 
  private:
   static inline int s_width = 1280;
   static inline int s_height = 720;
   static inline bool s_fullScreen = false;
+  static inline void (*s_fullScreenHandler)(bool) = nullptr;
 };
 
 }  // namespace Engine

@@ -53,6 +53,7 @@ void GameFactory::Fields(Engine::FieldVisitor& v) {
   v("_giftRefreshTime", _giftRefreshTime);
   v("_luckySpinResetTime", _luckySpinResetTime);
   v("_luckyChestLevel", _luckyChestLevel);
+  v("_storeUrl", _storeUrl);
 }
 
 }  // namespace Game

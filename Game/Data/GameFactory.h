@@ -3,6 +3,7 @@
 // motorbike's physics constants. Values are authored in GameFactory.asset.json;
 // the defaults here are those of a newly created asset. Levels are named here
 // and loaded when first played.
+#include <string>
 #include <vector>
 
 #include "Engine/Assets/LazyAssetRef.h"
@@ -45,6 +46,8 @@ class GameFactory : public PFramework::Runtime::ScriptableObjectSingleton<GameFa
   static int GiftRefreshTime() { return Get()._giftRefreshTime; }
   static int LuckySpinResetTime() { return Get()._luckySpinResetTime; }
   static const std::vector<int>& LuckyChestLevel() { return Get()._luckyChestLevel; }
+  // The game's page in the store, opened by the rating prompt (an https address).
+  static const std::string& StoreUrl() { return Get()._storeUrl; }
 
   // The level template at `levelIndex` of the challenge or the normal list,
   // the index clamped into the list, loaded on first use; null when that list
@@ -85,6 +88,7 @@ class GameFactory : public PFramework::Runtime::ScriptableObjectSingleton<GameFa
   int _giftRefreshTime = 0;
   int _luckySpinResetTime = 0;
   std::vector<int> _luckyChestLevel;
+  std::string _storeUrl;
 };
 
 }  // namespace Game

@@ -1,6 +1,5 @@
 #include "Game/Gameplay/GameHelper.h"
 
-#include "Engine/Core/Application.h"
 #include "Game/Data/DataGame.h"
 #include "Game/Data/EventSkinEquip.h"
 #include "Game/Data/GameFactory.h"
@@ -9,7 +8,6 @@
 #include "Game/Gameplay/StorePage.h"
 #include "PFramework/Runtime/Events/StaticBus.h"
 #include "PFramework/Runtime/SceneTransition/SceneTransitionHelper.h"
-#include "PFramework/Runtime/Text/Format.h"
 
 namespace Game {
 
@@ -64,7 +62,8 @@ PFramework::Runtime::PopupBehaviour* GameHelper::UnlockAndEquipSkin(SkinType typ
 }
 
 void GameHelper::OpenStore() {
-  StorePage::Open(PFramework::Runtime::Format("market://details?id={0}", Engine::Application::identifier()));
+  // On the desktop the store is the game's web page, a setting of the shipped catalogue.
+  StorePage::Open(GameFactory::StoreUrl());
 }
 
 }  // namespace Game

@@ -1,6 +1,5 @@
 #pragma once
-// Opens the rating prompt. Seam: until the popups and the rating dialog join
-// the build, opening it does nothing.
+// Opens the rating prompt (PrefabFactory's rate popup) under the popup root.
 namespace Game {
 
 class RatePopup {

@@ -1,6 +1,6 @@
 #pragma once
-// Hands the store link to the platform. Seam: until the platform's URL opener
-// joins the build, the link is only written to the log.
+// Hands the store link to the desktop's opener (never a shell); a refused or
+// unopenable address is logged.
 #include <string>
 
 namespace Game {

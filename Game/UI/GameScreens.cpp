@@ -10,7 +10,9 @@
 #include "Game/Gameplay/GameHelper.h"
 #include "Game/Gameplay/NewSkinPopup.h"
 #include "Game/Toast/UINotificationText.h"
+#include "Game/Gameplay/RatePopup.h"
 #include "Game/UI/ScreenRegistry.h"
+#include "Game/UI/UIConfirm.h"
 #include "Game/UI/UIButtonPause.h"
 #include "Game/UI/UIGameRevive.h"
 #include "Game/UI/UIGetCoinx2.h"
@@ -40,6 +42,9 @@ void RegisterGameScreens() {
   S::Add("levels-last", GameHelper::kMenuScene, "the level grid's last page", [] {
     if (auto* grid = OpenPopup("UIPopupLevelSelection")) grid->GetComponent<UILevelSelection>()->SwitchPage(-1);
   });
+  S::Add("settings", GameHelper::kMenuScene, "the settings popup", [] { OpenPopup("UIPopupSettings"); });
+  S::Add("rate", GameHelper::kMenuScene, "the rating prompt", [] { RatePopup::Open(); });
+  S::Add("confirm", GameHelper::kMenuScene, "a yes-or-no question", [] { UIConfirm::Create("Leave the level?", {}); });
   S::Add("loading", GameHelper::kLoadingScene, "the loading screen after the splash");
   S::Add("game", GameHelper::kGameScene, "riding the current level");
   S::Add("pause", GameHelper::kGameScene, "the pause popup over a ride", [] {

@@ -1,5 +1,8 @@
 #include "Game/UI/GameUITypes.h"
 
+#include "Game/UI/UIRate.h"
+#include "Game/UI/UIConfirm.h"
+#include "Game/UI/UIButtonToggleSetting.h"
 #include "Game/UI/UIMenu.h"
 #include "Game/UI/UIMenuFade.h"
 #include "Game/UI/UIMenuHideButton.h"
@@ -111,6 +114,12 @@ void RegisterGameUITypes() {
   TypeRegistry::Register<UILuckySpinButtonAds>("UILuckySpinButtonAds");
   TypeRegistry::Register<UITextTimeCountdown>("UITextTimeCountdown");
   TypeRegistry::Register<UITextTimeCountdownHMS>("UITextTimeCountdownHMS");
+  TypeRegistry::Register<UIRate>("UIRate");
+  TypeRegistry::Register<UIConfirm>("UIConfirm");
+  TypeRegistry::Register<UIButtonToggleSettingMusic>("UIButtonToggleSettingMusic");
+  TypeRegistry::Register<UIButtonToggleSettingSound>("UIButtonToggleSettingSound");
+  TypeRegistry::Register<UIButtonToggleSettingVibration>("UIButtonToggleSettingVibration");
+  TypeRegistry::Register<UIButtonToggleSettingFullscreen>("UIButtonToggleSettingFullscreen");
 }
 
 }  // namespace Game
