@@ -42,6 +42,7 @@
 #include "Game/UI/UIRidingButtons.h"
 #include "Game/UI/UIGetNewSkin.h"
 #include "Game/UI/UIGetRescueSkin.h"
+#include "Game/UI/UILuckyChest.h"
 #include "Game/UI/UIMenuCharacter.h"
 #include "Game/UI/UIShopOverview.h"
 #include "Game/UI/UIShopSkin.h"
@@ -77,6 +78,8 @@ void RegisterGameUITypes() {
   TypeRegistry::Register<UISkinPreview>("UISkinPreview");
   TypeRegistry::Register<UIGetNewSkin>("UIGetNewSkin");
   TypeRegistry::Register<UIGetRescueSkin>("UIGetRescueSkin");
+  TypeRegistry::Register<UILuckyChest>("UILuckyChest");
+  TypeRegistry::Register<UILuckyChestItem>("UILuckyChestItem");
   TypeRegistry::Register<UIMenuCharacter>("UIMenuCharacter");
   TypeRegistry::Register<UIShopTab>("UIShopTab");
   TypeRegistry::Register<UIShopTabItem>("UIShopTabItem");
