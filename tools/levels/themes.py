@@ -305,48 +305,48 @@ def seaside(rng):
 
 
 # Each world: its background art, the colours of its ground and pits, the props scattered on it, its
-# finish gate and the colours of the finish fireworks and banner (picked to show on its sky).
+# finish gate and the colours of the finish fireworks (picked to show on its sky).
 THEMES = {
     "meadow": {
         "background": 1, "art": meadow,
         "renderer": {"fill": "#8A5A33", "fillBottom": "#4A2E18", "edgeColor": "#5DBB3F", "edgeWidth": 0.45,
                      "edgeStripeColor": "#4CA632", "stripeLength": 0.8},
         "pit": "#6B4A2B", "decor": ["TreeRound", "TreeRound", "Bush", "Flowers", "Rock"], "gate": "FinishArch",
-        "fireworks": ["#E8322A", "#7A2CC4", "#1E5FD8"], "banner": "#FFFFFF",
+        "fireworks": ["#E8322A", "#7A2CC4", "#1E5FD8"],
     },
     "desert": {
         "background": 2, "art": desert,
         "renderer": {"fill": "#D9A55E", "fillBottom": "#9A6A34", "edgeColor": "#F0CF86", "edgeWidth": 0.3},
         "pit": "#B07F44", "decor": ["Cactus", "Cactus", "Rock", "DryBush"], "gate": "FinishGateDesert",
-        "fireworks": ["#C0122E", "#5B2BB5", "#0C6E8A"], "banner": "#FFFFFF",
+        "fireworks": ["#C0122E", "#5B2BB5", "#0C6E8A"],
     },
     "night": {
         "background": 3, "art": night,
         "renderer": {"fill": "#4B5570", "fillBottom": "#232A3C", "edgeColor": "#8FA3C8", "edgeWidth": 0.3,
                      "edgeStripeColor": "#6E82A8", "stripeLength": 1.0},
         "pit": "#3A4258", "decor": ["LampPost", "Rock", "Fence", "Fence"], "gate": "FinishGateNight",
-        "fireworks": ["#FF5A4E", "#FFD23C", "#6AD2FF"], "banner": "#FFFFFF",
+        "fireworks": ["#FF5A4E", "#FFD23C", "#6AD2FF"],
     },
     "snow": {
         "background": 4, "art": snow,
         "renderer": {"fill": "#8DA7BF", "fillBottom": "#4F6680", "edgeColor": "#F5FAFF", "edgeWidth": 0.5,
                      "edgeStripeColor": "#DCE9F5", "stripeLength": 1.2},
         "pit": "#6F879E", "decor": ["PineSnowy", "PineSnowy", "Snowman", "Rock"], "gate": "FinishGateSnow",
-        "fireworks": ["#D3123E", "#6A1FC0", "#0F7A3C"], "banner": "#FFFFFF",
+        "fireworks": ["#D3123E", "#6A1FC0", "#0F7A3C"],
     },
     "forest": {
         "background": 5, "art": forest,
         "renderer": {"fill": "#5C4330", "fillBottom": "#2E2118", "edgeColor": "#3F8A3A", "edgeWidth": 0.45,
                      "edgeStripeColor": "#347A30", "stripeLength": 0.6},
         "pit": "#4A3626", "decor": ["TreePine", "TreePine", "Mushroom", "Stump", "Bush"], "gate": "FinishGateForest",
-        "fireworks": ["#FF3B30", "#FFB400", "#B23CFF"], "banner": "#FFFFFF",
+        "fireworks": ["#FF3B30", "#FFB400", "#B23CFF"],
     },
     "seaside": {
         "background": 6, "art": seaside,
         "renderer": {"fill": "#C9A268", "fillBottom": "#8A6438", "edgeColor": "#8CCB5E", "edgeWidth": 0.35,
                      "edgeStripeColor": "#7AB84F", "stripeLength": 0.7},
         "pit": "#A8824C", "decor": ["Palm", "Palm", "Umbrella", "Rock"], "gate": "FinishGateSeaside",
-        "fireworks": ["#E0142E", "#5D22C8", "#E07800"], "banner": "#FFFFFF",
+        "fireworks": ["#E0142E", "#5D22C8", "#E07800"],
     },
 }
 

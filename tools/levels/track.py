@@ -331,10 +331,9 @@ def _firework(name, pos, colour, delay):
 
 
 def _finish(x, y, theme):
-    """The finish gate of the level's world, with fireworks in colours that show on its sky and a banner
-    with a shadow, readable on any sky."""
+    """The finish gate of the level's world, with fireworks in colours that show on its sky (the HUD
+    shows the "FINISH!" banner with the time)."""
     colours = theme["fireworks"]
-    banner = {"type": "WorldText", "text": "FINISH!", "size": 1.1, "alignment": "center", "sortingLayer": "Effects"}
     return {
         "name": "Finish", "position": [round(x, 3), round(y, 3), 0],
         "components": [
@@ -346,9 +345,5 @@ def _finish(x, y, theme):
             _firework("FireworkLeft", [-3.5, 5.0, 0], colours[0], 0.0),
             _firework("FireworkRight", [3.5, 5.8, 0], colours[1], 0.35),
             _firework("FireworkHigh", [0, 7.2, 0], colours[2], 0.7),
-            {"name": "Banner", "active": False, "position": [0, 6.2, 0], "components": [
-                dict(banner, color=theme["banner"])], "children": [
-                {"name": "Shadow", "position": [0.07, -0.07, 0.01], "components": [
-                    dict(banner, color="#000000AA", sortingOrder=-1)]}]},
         ],
     }
