@@ -43,6 +43,8 @@ std::vector<Option> Table(Options& o) {
             o.attempts, 1, 1000),
       Flag("--result-json", "At the ride's end print one JSON line: level, outcome (finish, crash, timeout), time, "
            "flips, checkpoints, stars", o.resultJson),
+      Flag("--verbose", "Print the engine's and the SDK's progress lines too (warnings and errors always print)",
+           o.verbose),
       Seconds("--time-limit", "S", "Seconds of game time before a ride counts as a timeout", o.timeLimit, 0.02f,
               kLongest),
   };

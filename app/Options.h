@@ -30,6 +30,7 @@ struct Options {
   bool autopilot = false;             // the bot rides
   int attempts = 1;                   // autopilot seeds to try, headless, until one finishes
   bool resultJson = false;            // print the ride's result as one JSON line
+  bool verbose = false;               // print the log's progress lines, not only its warnings and errors
   float timeLimit = 180.0f;           // seconds of game time before the ride counts as a timeout
 
   bool ride() const { return level || autopilot || resultJson || checkpoint > 0 || !record.empty() || !replay.empty(); }

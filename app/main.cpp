@@ -14,6 +14,7 @@
 
 #include "Engine/Audio/Audio.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Debug.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Host/HeadlessHost.h"
@@ -293,6 +294,8 @@ int RunWindow(const Options& options, const Screen* screen) {
 int main(int argc, char** argv) {
   Options options;
   if (auto code = ParseOptions(argc, argv, options)) return *code;
+  // A player sees warnings and errors; the start-up's progress lines are for whoever asks.
+  if (!options.verbose) Engine::Debug::set_printLevel(Engine::LogType::Warning);
   bool unknownScreen = false;
   const Screen* screen = ChosenScreen(options, unknownScreen);
   if (unknownScreen) return ExitCode::kUsage;
