@@ -43,6 +43,7 @@
 #include "Game/UI/UIGetNewSkin.h"
 #include "Game/UI/UIGetRescueSkin.h"
 #include "Game/UI/UILuckyChest.h"
+#include "Game/UI/UIGift.h"
 #include "Game/UI/UIMenuCharacter.h"
 #include "Game/UI/UIShopOverview.h"
 #include "Game/UI/UIShopSkin.h"
@@ -80,6 +81,8 @@ void RegisterGameUITypes() {
   TypeRegistry::Register<UIGetRescueSkin>("UIGetRescueSkin");
   TypeRegistry::Register<UILuckyChest>("UILuckyChest");
   TypeRegistry::Register<UILuckyChestItem>("UILuckyChestItem");
+  TypeRegistry::Register<UIGift>("UIGift");
+  TypeRegistry::Register<UIGiftItem>("UIGiftItem");
   TypeRegistry::Register<UIMenuCharacter>("UIMenuCharacter");
   TypeRegistry::Register<UIShopTab>("UIShopTab");
   TypeRegistry::Register<UIShopTabItem>("UIShopTabItem");
