@@ -14,7 +14,9 @@ std::unique_ptr<Asset> ScriptableObject::Load(const std::filesystem::path& file,
   if (!asset) throw LoadError(file.string() + ": unknown catalogue type '" + type + "'");
   asset->set_name(name);
   try {
-    FieldVisitor v = FieldVisitor::Reading(json, FieldContext{nullptr, &AssetDatabase::resolver()});
+    FieldContext context{nullptr, &AssetDatabase::resolver()};
+    context.unresolvedAssetIsEmpty = true;  // one broken entry must not take the whole catalogue with it
+    FieldVisitor v = FieldVisitor::Reading(json, context);
     asset->Fields(v);
     v.RejectUnknown({"type"});
   } catch (const LoadError& e) {

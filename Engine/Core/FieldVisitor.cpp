@@ -1,6 +1,10 @@
 #include "Engine/Core/FieldVisitor.h"
 
+#include "Engine/Core/Debug.h"
+
 namespace Engine {
+
+void detail::LogUnresolved(const std::string& error) { Debug::LogError(error + "; the entry stays empty"); }
 
 void FieldCodec<Color>::Read(const Json& j, Color& v, FieldVisitor&) {
   if (j.is_string()) {

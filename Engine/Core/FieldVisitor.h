@@ -52,6 +52,10 @@ class IAssetResolver {
 struct FieldContext {
   IReferenceResolver* refs = nullptr;
   IAssetResolver* assets = nullptr;
+  // Catalogues: an asset reference that cannot be resolved (a missing or
+  // broken sound, sprite, template) logs an error and reads as none, so one
+  // bad entry silences one sound rather than stopping every scene.
+  bool unresolvedAssetIsEmpty = false;
 };
 
 class FieldVisitor;
@@ -137,6 +141,8 @@ namespace detail {
 inline void Expect(bool ok, const Json& j, const char* what) {
   if (!ok) throw LoadError(std::string("expected ") + what + ", found " + j.dump());
 }
+// Logs an asset reference read as none (FieldContext::unresolvedAssetIsEmpty).
+void LogUnresolved(const std::string& error);
 inline float Number(const Json& j) {
   Expect(j.is_number(), j, "a number");
   return j.get<float>();
@@ -356,6 +362,11 @@ struct FieldCodec<AssetRef<T>> {
     if (!f.context().assets) throw LoadError("asset references cannot be read here");
     std::string error;
     Asset* a = f.context().assets->FindAsset(j.get<std::string>(), error);
+    if (!a && f.context().unresolvedAssetIsEmpty) {
+      detail::LogUnresolved(error);
+      v = nullptr;
+      return;
+    }
     if (!a) throw LoadError(error);
     T* t = dynamic_cast<T*>(a);
     if (!t) throw LoadError("asset '" + j.get<std::string>() + "' is of the wrong kind");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Core/Debug.h"
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Assets/ScriptableObject.h"
 #include "Engine/Core/SceneManager.h"
@@ -43,9 +45,13 @@ class Tuning : public Engine::ScriptableObject {
   void Fields(Engine::FieldVisitor& v) override {
     v("_levels", _levels);
     v("_name", _name);
+    v("_clip", _clip);
+    v("_prefab", _prefab);
   }
   std::map<int, float> _levels;
   std::string _name = "default";
+  Engine::AssetRef<Engine::AudioClip> _clip;
+  Engine::AssetRef<Engine::Template> _prefab;
 };
 
 struct Templates : ::testing::Test {
@@ -180,6 +186,34 @@ TEST_F(Templates, TemplatesThatInstanceEachOtherManyTimesOverAreRefused) {
   EXPECT_EQ(Engine::AssetDatabase::Find("Fan12", error), nullptr);
   EXPECT_NE(error.find("builds more than 100000 objects"), std::string::npos) << error;
   EXPECT_NE(error.find("Fan12.template.json"), std::string::npos) << error;
+}
+
+TEST_F(Templates, ACatalogueEntryThatCannotBeLoadedStaysEmptyAndTheRestLoads) {
+  // A sound of ten million seconds is refused by its loader; the catalogue keeps going.
+  assets.Write("Click.sound.json", R"({"kind": "effect", "duration": 1e7, "peak": 0.5})");
+  assets.Write("Broken.template.json", R"({"name": "B", )");
+  assets.Write("Sounds.asset.json", R"({"type": "Tuning", "_levels": {"1": 3}, "_clip": "Click", "_prefab": "Broken"})");
+  Engine::AssetDatabase::Clear();
+  Engine::AssetDatabase::Open(assets.root());
+  std::vector<std::string> errors;
+  struct Listener {
+    std::vector<std::string>* out;
+    void Logged(Engine::LogType type, std::string_view m) {
+      if (type == Engine::LogType::Error) out->emplace_back(m);
+    }
+  } listener{&errors};
+  Engine::Debug::messageLogged().Add(&listener, &Listener::Logged);
+  std::string error;
+  auto* sounds = dynamic_cast<Tuning*>(Engine::AssetDatabase::Find("Sounds", error));
+  Engine::Debug::messageLogged().Remove(&listener, &Listener::Logged);
+
+  ASSERT_NE(sounds, nullptr) << error;
+  EXPECT_EQ(sounds->_levels.at(1), 3.0f);
+  EXPECT_EQ(sounds->_clip.get(), nullptr);
+  EXPECT_EQ(sounds->_prefab.get(), nullptr);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("Click.sound.json"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("Broken.template.json"), std::string::npos) << errors[1];
 }
 
 TEST_F(Templates, TwoFilesCannotShareAName) {
