@@ -69,6 +69,8 @@ void RegisterGameScreens() {
     if (const Engine::Template* chest = PrefabFactory::UIPopupLuckyChest()) PFramework::Runtime::PopupHelper::Create(*chest);
   });
   S::Add("gifts", GameHelper::kMenuScene, "the gift cards", [] { OpenPopup("UIPopupGift"); });
+  S::Add("challenge", GameHelper::kMenuScene, "the daily challenges and their star milestones",
+         [] { OpenPopup("UIPopupChallenge"); });
   S::Add("coins", GameHelper::kMenuScene, "the coin popup with its double-coins offer", [] { UIGetCoinx2::Open(250); });
   S::Add("result", GameHelper::kMenuScene, "the result view after a win of the current level", [] {
     UIResult::SampleWin();

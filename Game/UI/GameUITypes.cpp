@@ -17,6 +17,10 @@
 #include "Game/UI/UILuckySpinButtons.h"
 #include "Game/UI/UILuckySpinItem.h"
 #include "Game/UI/UILuckySpinWheel.h"
+#include "Game/UI/UIChallenge.h"
+#include "Game/UI/UIChallengeItem.h"
+#include "Game/UI/UIChallengeMilestone.h"
+#include "Game/UI/UIChallengeMilestonePrize.h"
 #include "Game/UI/UITextTimeCountdownHMS.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Game/Toast/UINotificationText.h"
@@ -126,6 +130,10 @@ void RegisterGameUITypes() {
   TypeRegistry::Register<UIButtonToggleSettingSound>("UIButtonToggleSettingSound");
   TypeRegistry::Register<UIButtonToggleSettingVibration>("UIButtonToggleSettingVibration");
   TypeRegistry::Register<UIButtonToggleSettingFullscreen>("UIButtonToggleSettingFullscreen");
+  TypeRegistry::Register<UIChallenge>("UIChallenge");
+  TypeRegistry::Register<UIChallengeItem>("UIChallengeItem");
+  TypeRegistry::Register<UIChallengeMilestone>("UIChallengeMilestone");
+  TypeRegistry::Register<UIChallengeMilestonePrize>("UIChallengeMilestonePrize");
 }
 
 }  // namespace Game
