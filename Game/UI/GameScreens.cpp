@@ -5,6 +5,7 @@
 #include "Engine/Services/AdConsent.h"
 #include "Game/Ads/AdsConsentForm.h"
 #include "Game/Ads/AdsPreview.h"
+#include "Game/Data/DataGame.h"
 #include "Game/Data/PrefabFactory.h"
 #include "Game/Gameplay/Constants.h"
 #include "Game/Gameplay/GameHelper.h"
@@ -71,6 +72,14 @@ void RegisterGameScreens() {
   S::Add("gifts", GameHelper::kMenuScene, "the gift cards", [] { OpenPopup("UIPopupGift"); });
   S::Add("challenge", GameHelper::kMenuScene, "the daily challenges and their star milestones",
          [] { OpenPopup("UIPopupChallenge"); });
+  S::Add("challenge:stars", GameHelper::kMenuScene, "the daily challenges, four days ridden for 10 stars", [] {
+    for (int day = 0; day < 4; ++day) {
+      DataLevel& level = DataGame::GetLevelData(day, true);
+      level.Complete();
+      level.SetStarCount(day < 2 ? 3 : 2);
+    }
+    OpenPopup("UIPopupChallenge");
+  });
   S::Add("coins", GameHelper::kMenuScene, "the coin popup with its double-coins offer", [] { UIGetCoinx2::Open(250); });
   S::Add("result", GameHelper::kMenuScene, "the result view after a win of the current level", [] {
     UIResult::SampleWin();
