@@ -11,10 +11,14 @@
 #include "Engine/UI/Button.h"
 #include "Game/Data/GameFactory.h"
 #include "Game/Data/SkinFactory.h"
+#include "Game/UI/UIButtonNextLevel.h"
+#include "Game/UI/UIChallenge.h"
 #include "Game/UI/UIChallengeItem.h"
 #include "Game/UI/UIChallengeMilestone.h"
 #include "Game/UI/UIChallengeMilestonePrize.h"
 #include "Game/UI/UIGetCoinx2.h"
+#include "Game/UI/UIMenu.h"
+#include "Game/UI/UIResult.h"
 #include "Game/UI/UITextTimeCountdownHMS.h"
 #include "MenuFixture.h"
 #include "PFramework/Runtime/Popups/PopupHelper.h"
@@ -212,6 +216,18 @@ TEST_F(Challenge, ASkinMilestoneGivesASkinNotOwnedOrItsCoinsWhenNoneIsLeft) {
     }
     Close(popup);
   }
+}
+
+TEST_F(Challenge, NextAfterAChallengeDayOpensTheChallengeList) {
+  LoadMenu();
+  DataGame::SetLevelChallenge(true);
+  UIResult::SampleWin();
+  Find<UIMenu>()->ShowResult();
+  host_.Step();
+  Engine::GameObject::FindObjectOfType<UIButtonNextLevel>()->Button()->onClick().Invoke();
+  host_.StepSeconds(1.0f);
+  EXPECT_NE(Find<UIChallenge>(), nullptr);
+  DataGame::SetLevelChallenge(false);
 }
 
 }  // namespace
