@@ -27,6 +27,7 @@ class PrefabFactory : public PFramework::Runtime::ScriptableObjectSingleton<Pref
   static Engine::Template* UIPopupGetRescueSkin() { return Get()._uiPopupGetRescueSkin.get(); }
   static Engine::Template* UIPopupGetCoin() { return Get()._uiPopupGetCoin.get(); }
   static Engine::Template* UIPopupLuckyChest() { return Get()._uiPopupLuckyChest.get(); }
+  static Engine::Template* UIPopupDebug() { return Get()._uiPopupDebug.get(); }
 
   void Fields(Engine::FieldVisitor& v) override {
     v("_fxTNTExplosion", _fxTNTExplosion);
@@ -42,6 +43,7 @@ class PrefabFactory : public PFramework::Runtime::ScriptableObjectSingleton<Pref
     v("_uiPopupGetRescueSkin", _uiPopupGetRescueSkin);
     v("_uiPopupGetCoin", _uiPopupGetCoin);
     v("_uiPopupLuckyChest", _uiPopupLuckyChest);
+    v("_uiPopupDebug", _uiPopupDebug);
   }
 
  private:
@@ -60,6 +62,7 @@ class PrefabFactory : public PFramework::Runtime::ScriptableObjectSingleton<Pref
   Slot _uiPopupGetRescueSkin;
   Slot _uiPopupGetCoin;
   Slot _uiPopupLuckyChest;
+  Slot _uiPopupDebug;
 };
 
 }  // namespace Game

@@ -80,6 +80,9 @@ void RegisterGameScreens() {
     }
     OpenPopup("UIPopupChallenge");
   });
+  S::Add("debug", GameHelper::kMenuScene, "the testers' debug popup", [] {
+    if (const Engine::Template* popup = PrefabFactory::UIPopupDebug()) PFramework::Runtime::PopupHelper::Create(*popup);
+  });
   S::Add("coins", GameHelper::kMenuScene, "the coin popup with its double-coins offer", [] { UIGetCoinx2::Open(250); });
   S::Add("result", GameHelper::kMenuScene, "the result view after a win of the current level", [] {
     UIResult::SampleWin();

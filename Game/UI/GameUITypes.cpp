@@ -61,6 +61,12 @@
 #include "Game/UI/UITextStarCount.h"
 #include "Game/UI/UITextTimeResult.h"
 #include "Game/UI/UITutorial.h"
+#include "Game/UI/UIButtonAddCoin.h"
+#include "Game/UI/UIButtonDebugPanel.h"
+#include "Game/UI/UIButtonLog.h"
+#include "Game/UI/UIButtonToggleDebug.h"
+#include "Game/UI/UIButtonUnlockAll.h"
+#include "Game/UI/UITransparent.h"
 
 namespace Game {
 
@@ -134,6 +140,16 @@ void RegisterGameUITypes() {
   TypeRegistry::Register<UIChallengeItem>("UIChallengeItem");
   TypeRegistry::Register<UIChallengeMilestone>("UIChallengeMilestone");
   TypeRegistry::Register<UIChallengeMilestonePrize>("UIChallengeMilestonePrize");
+  TypeRegistry::Register<UIButtonToggleDebug>("UIButtonToggleDebug");
+  TypeRegistry::Register<UIButtonToggleCheatInter>("UIButtonToggleCheatInter");
+  TypeRegistry::Register<UIButtonToggleTutorial>("UIButtonToggleTutorial");
+  TypeRegistry::Register<UIButtonToggleUITransparent>("UIButtonToggleUITransparent");
+  TypeRegistry::Register<UIButtonAddCoin>("UIButtonAddCoin");
+  TypeRegistry::Register<UIButtonLog>("UIButtonLog");
+  TypeRegistry::Register<UIButtonUnlockAllLevel>("UIButtonUnlockAllLevel");
+  TypeRegistry::Register<UIButtonUnlockAllSkin>("UIButtonUnlockAllSkin");
+  TypeRegistry::Register<UIButtonDebugPanel>("UIButtonDebugPanel");
+  TypeRegistry::Register<UITransparent>("UITransparent");
 }
 
 }  // namespace Game
