@@ -63,6 +63,7 @@
 #include "Game/UI/UITutorial.h"
 #include "Game/UI/UIButtonAddCoin.h"
 #include "Game/UI/UIButtonDebugPanel.h"
+#include "Game/UI/UIButtonDebugPopup.h"
 #include "Game/UI/UIButtonLog.h"
 #include "Game/UI/UIButtonToggleDebug.h"
 #include "Game/UI/UIButtonUnlockAll.h"
@@ -149,6 +150,7 @@ void RegisterGameUITypes() {
   TypeRegistry::Register<UIButtonUnlockAllLevel>("UIButtonUnlockAllLevel");
   TypeRegistry::Register<UIButtonUnlockAllSkin>("UIButtonUnlockAllSkin");
   TypeRegistry::Register<UIButtonDebugPanel>("UIButtonDebugPanel");
+  TypeRegistry::Register<UIButtonDebugPopup>("UIButtonDebugPopup");
   TypeRegistry::Register<UITransparent>("UITransparent");
 }
 

@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/SceneManager.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
 #include "Game/Data/GameFactory.h"
 #include "Game/Data/PrefabFactory.h"
 #include "Game/Data/SkinFactory.h"
@@ -34,9 +36,11 @@ struct DebugPopup : menu::MenuFixture {
   }
   // A button of the popup by its name.
   Engine::GameObject* Button(const std::string& name) const {
-    auto* popup = Engine::GameObject::FindObjectOfType<PFramework::Runtime::PopupBehaviour>();
-    Engine::Transform* t = popup ? popup->transform()->Find("Card/Buttons/" + name) : nullptr;
-    return t ? t->gameObject() : nullptr;
+    std::vector<PFramework::Runtime::PopupBehaviour*> popups;
+    Engine::GameObject::FindObjectsOfType(popups);
+    for (auto* popup : popups)
+      if (Engine::Transform* t = popup->transform()->Find("Card/Buttons/" + name)) return t->gameObject();
+    return nullptr;
   }
   void Click(const std::string& name, int times = 1) {
     Engine::GameObject* go = Button(name);
@@ -48,6 +52,24 @@ struct DebugPopup : menu::MenuFixture {
 
 bool IsGreen(Engine::Color c) { return c.r == 0 && c.g == 1 && c.b == 0 && c.a == 1; }
 bool IsRed(Engine::Color c) { return c.r == 1 && c.g == 0 && c.b == 0 && c.a == 1; }
+
+TEST_F(DebugPopup, TheTenthTapOnTheSettingsVersionTextOpensIt) {
+  LoadMenu();
+  PFramework::Runtime::PopupHelper::Create(*Engine::AssetDatabase::Load<Engine::Template>("UIPopupSettings"));
+  host_.Step();
+  auto* settings = Engine::GameObject::FindObjectOfType<PFramework::Runtime::PopupBehaviour>();
+  Engine::Transform* version = settings->transform()->Find("Card/Version");
+  ASSERT_NE(version, nullptr);
+  EXPECT_EQ(version->GetComponent<Engine::UI::Text>()->text(), "v" + Engine::Application::version());
+  auto tap = [&](int times) {
+    for (int i = 0; i < times; ++i) version->GetComponent<Engine::UI::Button>()->onClick().Invoke();
+    host_.Step();
+  };
+  tap(9);
+  EXPECT_EQ(Button("Tutorial"), nullptr) << "nine taps open nothing";
+  tap(1);
+  EXPECT_NE(Button("Tutorial"), nullptr);
+}
 
 TEST_F(DebugPopup, EachSwitchFlipsItsFlagAndShowsItGreenWhenOnRedWhenOff) {
   struct Case {
