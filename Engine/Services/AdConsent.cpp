@@ -22,8 +22,10 @@ ConsentStatus AdConsent::status() {
 }
 
 Event<bool>& AdConsent::onChanged() {
-  static Event<bool> event;
-  return event;
+  // Never destroyed: the advert back-end is a process-wide object that
+  // unsubscribes in its destructor, which may run after this would have gone.
+  static Event<bool>* event = new Event<bool>();
+  return *event;
 }
 
 void AdConsent::SetConsent(bool given) {

@@ -21,7 +21,9 @@ class VantorAdsSdk {
  public:
   VantorAdsSdk() = delete;
 
-  static inline std::unique_ptr<IAdsManager> s_adsManager;
+  // Never destroyed at exit: the back-end's destructor cancels its tweens and
+  // leaves the consent event, which static destruction may have taken first.
+  static inline std::unique_ptr<IAdsManager>& s_adsManager = *new std::unique_ptr<IAdsManager>();
   // Engine real time (s) at which a full-screen advert last started or closed.
   static inline float s_lastTimeShowInter = 0.0f;
   // While set, interstitials and banners are not shown.

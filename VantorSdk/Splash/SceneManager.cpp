@@ -57,7 +57,11 @@ void SceneManager::Load(const std::string& scene) {
   auto op = Engine::SceneManager::LoadSceneAsync(index);
   // Arguments, not captures: they live in the routine's own frame.
   auto loading = [](SceneManager* self, std::shared_ptr<Engine::AsyncOperation> load, std::string name) -> Engine::Routine {
-    co_await Engine::Wait::Until([load] { return load->isDone() && (load->progress() >= 1.0f || load->failed()); });
+    // The operation lives in this frame; the wait's predicate only looks at it.
+    Engine::AsyncOperation* operation = load.get();
+    co_await Engine::Wait::Until([operation] {
+      return operation->isDone() && (operation->progress() >= 1.0f || operation->failed());
+    });
     if (load->failed()) Engine::Debug::LogError("SceneManager: \"" + name + "\" could not load: " + load->error());
     self->_isChangeScene = false;
   };

@@ -16,16 +16,16 @@ struct Loading : MenuFixture {
     text_ = Find<UILoading>()->GetComponent<Engine::UI::Text>();
   }
   int Scene() const { return Engine::SceneManager::GetActiveScene()->buildIndex(); }
-  Engine::UI::Text* text_ = nullptr;
+  Engine::Ref<Engine::UI::Text> text_;  // empty once the loading screen has gone
 };
 
 TEST_F(Loading, TheDotsCycleOneTwoThreePerRound) {
   Load();
   // A round of 0.9 s: a third of it each for one, two and three dots.
   std::vector<std::string> seen;
-  for (int frame = 0; frame < 54 * 2; ++frame) {
+  for (int frame = 0; frame < 54 * 2 && text_; ++frame) {
     host_.Step();
-    if (seen.empty() || seen.back() != text_->text()) seen.push_back(text_->text());
+    if (text_ && (seen.empty() || seen.back() != text_->text())) seen.push_back(text_->text());
   }
   const std::vector<std::string> twoRounds = {"Loading.", "Loading..", "Loading...", "Loading.", "Loading..", "Loading..."};
   ASSERT_GE(seen.size(), twoRounds.size());
