@@ -12,6 +12,7 @@
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Platform/DateTime.h"
+#include "Engine/Platform/FileDescriptor.h"
 
 namespace Engine::DurableFile {
 
@@ -29,26 +30,6 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::s
   throw std::system_error(error, std::generic_category(), what + " " + path.string());
 }
 
-// Closes on every path out, so a failed write leaks no descriptor.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  int Close() {
-    int result = ::close(fd_);
-    fd_ = -1;
-    return result;
-  }
-
- private:
-  int fd_;
-};
-
 void WriteAll(int fd, std::span<const uint8_t> bytes, const std::filesystem::path& path) {
   size_t done = 0;
   while (done < bytes.size()) {
@@ -63,7 +44,7 @@ void WriteAll(int fd, std::span<const uint8_t> bytes, const std::filesystem::pat
 
 // A rename is only durable once the folder's entry list is on disk too.
 void SyncFolder(const std::filesystem::path& folder) {
-  Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() < 0) Fail("cannot open folder", folder, errno);
   if (::fsync(dir.get()) != 0 && errno != EINVAL) Fail("cannot flush folder", folder, errno);
 }
@@ -127,7 +108,7 @@ void Write(const std::filesystem::path& file, std::span<const uint8_t> bytes, co
   RemoveLeftOvers(target);
 
   std::filesystem::path temporary;
-  Descriptor fd(CreateTemporary(target, temporary));
+  FileDescriptor fd(CreateTemporary(target, temporary));
   bool backedUp = false;
   try {
     WriteAll(fd.get(), bytes, temporary);

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "Engine/Platform/FileDescriptor.h"
+
 namespace Engine {
 
 namespace {
@@ -21,20 +23,6 @@ FileRead Problem(FileRead::Status status, std::string error) {
   return result;
 }
 
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
 }  // namespace
 
 FileRead ReadRegularFile(const std::filesystem::path& file, size_t maxBytes, bool followLinks) {
@@ -43,7 +31,7 @@ FileRead ReadRegularFile(const std::filesystem::path& file, size_t maxBytes, boo
   int raw;
   do raw = ::open(file.c_str(), flags);
   while (raw < 0 && errno == EINTR);
-  Descriptor fd(raw);
+  FileDescriptor fd(raw);
   if (fd.get() < 0) {
     const int error = errno;
     if (error == ENOENT) return Problem(FileRead::Status::Missing, "");
