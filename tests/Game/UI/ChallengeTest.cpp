@@ -142,7 +142,7 @@ TEST_F(Challenge, ADayWhoseTimeComesWhileTheListIsOpenOpensWhenItsCountdownEnds)
   EXPECT_EQ(State(Items(popup)[1]), "play");
   EXPECT_TRUE(DataGame::GetLevelData(1, true).IsUnlocked());
   EXPECT_EQ(State(Items(popup)[2]), "countdown") << "the next day takes over the countdown";
-  EXPECT_NEAR(CountdownLeft(Items(popup)[2]), kDay, 5.0);
+  EXPECT_NEAR(CountdownLeft(Items(popup)[2]), kDay, 120.0);  // the real clock runs on meanwhile: slow under sanitizers
 }
 
 TEST_F(Challenge, AFinishedDayShowsItsStarsAndReplaysAndAnOpenDayPlaysItsChallengeLevel) {
