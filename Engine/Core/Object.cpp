@@ -24,7 +24,7 @@ ObjectTable& Table() {
 
 struct PendingDestroy {
   ObjectId id;
-  float dueTime;
+  double dueTime;
 };
 
 std::vector<PendingDestroy>& Pending() {
@@ -67,14 +67,14 @@ Object* Object::Resolve(ObjectId id) {
 void Object::Destroy(Object* object, float delay) {
   if (!object) return;
   if (delay <= 0.0f) object->destroyRequested_ = true;
-  Pending().push_back({object->id(), Time::time() + std::max(0.0f, delay)});
+  Pending().push_back({object->id(), Time::timeAsDouble() + std::max(0.0f, delay)});
 }
 
 void Object::DestroyImmediate(Object* object) {
   if (object) object->DestroyNow();
 }
 
-void Object::FlushDestroyed(float gameTime) {
+void Object::FlushDestroyed(double gameTime) {
   auto& pending = Pending();
   // Destroying may request more destructions; keep going until none are due.
   for (size_t guard = 0; guard < 64; ++guard) {

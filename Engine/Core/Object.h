@@ -35,7 +35,7 @@ class Object {
   // The live object in a slot, or null when it was destroyed.
   static Object* Resolve(ObjectId id);
   // Runs the deferred destructions that are due; the player loop calls this once a frame.
-  static void FlushDestroyed(float gameTime);
+  static void FlushDestroyed(double gameTime);
 
  protected:
   // The subclass's own teardown; it must end with the object deleted.

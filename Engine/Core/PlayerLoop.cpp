@@ -154,8 +154,8 @@ void PlayerLoop::Broadcast(void (Behaviour::*callback)(bool), bool value) {
 }
 
 void PlayerLoop::ResetClocks() {
-  Time::s_time = Time::s_deltaTime = Time::s_unscaledTime = Time::s_unscaledDeltaTime = 0.0f;
-  Time::s_fixedTime = 0.0f;
+  Time::s_time = Time::s_unscaledTime = Time::s_fixedTime = 0.0;
+  Time::s_deltaTime = Time::s_unscaledDeltaTime = 0.0f;
   Time::s_timeScale = 1.0f;
   Time::s_realtime = 0.0;
   Time::s_frameCount = 0;

@@ -361,7 +361,7 @@ Vector2 Rigidbody2D::GetPointVelocity(Vector2 worldPoint) const {
 float Rigidbody2D::InterpolationFactor() const {
   const float h = PhysicsWorld::Get().lastStep();
   if (!(h > 0.0f)) return 1.0f;
-  return std::clamp((Time::time() - Time::fixedTime()) / h, 0.0f, 1.0f);
+  return std::clamp(static_cast<float>(Time::timeAsDouble() - Time::fixedTimeAsDouble()) / h, 0.0f, 1.0f);
 }
 
 Vector2 Rigidbody2D::interpolatedPosition() const {

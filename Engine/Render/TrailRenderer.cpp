@@ -13,12 +13,12 @@ void TrailRenderer::Clear() { points_.clear(); }
 
 void TrailRenderer::OnRendererEnable() { points_.clear(); }
 
-void TrailRenderer::Age(float now) {
+void TrailRenderer::Age(double now) {
   while (!points_.empty() && now - points_.front().born > _time) points_.pop_front();
 }
 
 void TrailRenderer::LateUpdate() {
-  const float now = Time::time();
+  const double now = Time::timeAsDouble();
   Age(now);
   if (!_emitting) return;
   Vector2 p = transform()->position();
@@ -47,11 +47,11 @@ Bounds TrailRenderer::bounds() const {
 void TrailRenderer::Draw(RenderContext& ctx) {
   const size_t n = points_.size();
   if (n < 2 || _time <= 0.0f) return;
-  const float now = Time::time();
+  const double now = Time::timeAsDouble();
   auto& [v, idx] = ctx.list.scratch();
   for (size_t i = 0; i < n; ++i) {
     // Age runs 0 at the object to 1 at the tail.
-    float age = std::clamp((now - points_[i].born) / _time, 0.0f, 1.0f);
+    float age = std::clamp(static_cast<float>(now - points_[i].born) / _time, 0.0f, 1.0f);
     Vector2 prev = points_[i == 0 ? 0 : i - 1].position, next = points_[i + 1 < n ? i + 1 : i].position;
     Vector2 dir = (next - prev).normalized();
     Vector2 normal{-dir.y, dir.x};

@@ -37,9 +37,9 @@ class TrailRenderer final : public Renderer {
  private:
   struct Point {
     Vector2 position;
-    float born;
+    double born;
   };
-  void Age(float now);
+  void Age(double now);
 
   float _time = 0.5f;
   float _startWidth = 0.3f;

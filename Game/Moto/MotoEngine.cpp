@@ -32,7 +32,7 @@ void MotoEngine::Fields(Engine::FieldVisitor& v) {
 }
 
 void MotoEngine::Awake() {
-  _engineSfxTime = Time::time() - _engineSfxRate;
+  _engineSfxTime = Time::timeAsDouble() - _engineSfxRate;
   StaticBus<EventControl>::Subscribe(this, &MotoEngine::StaticBus_Control);
   StaticBus<EventPlayerCrash>::Subscribe(this, &MotoEngine::StaticBus_PlayerCrash);
 }
@@ -64,9 +64,9 @@ void MotoEngine::FixedUpdate() {
     if (rearGrounded) _body->AddTorque(GameFactory::MotoAccelerationTorque() * dt, ForceMode2D::Impulse);
     if (_rbRearWheel->angularVelocity() > -GameFactory::MotoAccelerationMaxSpeed())
       _rbRearWheel->AddTorque(-GameFactory::MotoAccelerationPower() * dt, ForceMode2D::Impulse);
-    if (Time::time() - _engineSfxTime > _engineSfxRate) {
+    if (Time::timeAsDouble() - _engineSfxTime > _engineSfxRate) {
       MotoFeedback::Current().PlayMotoEngine();
-      _engineSfxTime = Time::time();
+      _engineSfxTime = Time::timeAsDouble();
     }
     leanSum = -1.0f;
   }

@@ -52,7 +52,7 @@ class MotoEngine : public PFramework::Runtime::MonoCached {
   float _accelerate = 0.0f;
   bool _boost = false;
   float _boostPower = 0.0f;
-  float _engineSfxTime = 0.0f;
+  double _engineSfxTime = 0.0;
   Engine::RoutineHandle _tweenBoost;
 };
 

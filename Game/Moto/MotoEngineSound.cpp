@@ -32,8 +32,8 @@ float Approach(float value, float target, float seconds, float dt) {
 }  // namespace
 
 void MotoEngineSound::Trigger(const PFramework::Runtime::AudioConfig& config) {
-  _heldUntil = Time::time() + kHoldSeconds;
-  _lastReport = Time::unscaledTime();
+  _heldUntil = Time::timeAsDouble() + kHoldSeconds;
+  _lastReport = Time::unscaledTimeAsDouble();
   _stopping = false;
   if (_script.get()) return;
   AudioManager* manager = AudioManager::Instance();
@@ -48,8 +48,8 @@ void MotoEngineSound::Trigger(const PFramework::Runtime::AudioConfig& config) {
 void MotoEngineSound::Running(float throttle, float wheelSpeed) {
   _throttle = Engine::Mathf::Clamp01(throttle);
   _wheelSpeed = Engine::Mathf::Clamp01(std::fabs(wheelSpeed));
-  _lastReport = Time::unscaledTime();
-  if (_throttle > 0.0f) _heldUntil = Time::time() + kHoldSeconds;
+  _lastReport = Time::unscaledTimeAsDouble();
+  if (_throttle > 0.0f) _heldUntil = Time::timeAsDouble() + kHoldSeconds;
 }
 
 void MotoEngineSound::Stop() { _stopping = true; }
@@ -65,8 +65,8 @@ void MotoEngineSound::Frame() {
     return;
   }
   const bool paused = Time::timeScale() <= 0.0f;
-  if (!paused && Time::unscaledTime() - _lastReport > kReportTimeout) _stopping = true;
-  if (!paused && Time::time() > _heldUntil) _stopping = true;
+  if (!paused && Time::unscaledTimeAsDouble() - _lastReport > kReportTimeout) _stopping = true;
+  if (!paused && Time::timeAsDouble() > _heldUntil) _stopping = true;
 
   const float dt = Time::unscaledDeltaTime();
   const float rpm = std::min(1.0f, 0.8f * _wheelSpeed + 0.35f * _throttle);

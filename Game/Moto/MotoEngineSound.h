@@ -42,8 +42,8 @@ class MotoEngineSound {
   float _wheelSpeed = 0.0f;
   float _pitch = kIdlePitch;
   float _gain = 0.0f;
-  float _heldUntil = 0.0f;   // game time
-  float _lastReport = 0.0f;  // unscaled time of the last physics-step report
+  double _heldUntil = 0.0;   // game time
+  double _lastReport = 0.0;  // unscaled time of the last physics-step report
   bool _stopping = false;
 };
 

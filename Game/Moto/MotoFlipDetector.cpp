@@ -46,7 +46,7 @@ void MotoFlipDetector::CheckDetectLogic() {
   const bool air = !_wheelFront->IsGrounded() && !_wheelRear->IsGrounded();
   if (air != _onAir) {
     if (air) {
-      _onAirTime = Engine::Time::time();
+      _onAirTime = Engine::Time::timeAsDouble();
       _asOnAir = 0;
       _flipCount = 0;
       _inTop = false;
@@ -67,8 +67,8 @@ void MotoFlipDetector::CheckDetectLogic() {
 
 void MotoFlipDetector::Update() {
   if (!_onAir) return;
-  if (Engine::Time::time() - _onAirTime >= _onAirSfxMinTime) {
-    _onAirTime = Engine::Time::time() + 10.0f;
+  if (Engine::Time::timeAsDouble() - _onAirTime >= _onAirSfxMinTime) {
+    _onAirTime = Engine::Time::timeAsDouble() + 10.0f;
     _asOnAir = MotoFeedback::Current().PlayMotoOnAir();
   }
   const float y = UpY();

@@ -44,7 +44,7 @@ class MotoFlipDetector : public PFramework::Runtime::MonoCached {
   bool _inTop = false;
   int _flipCount = 0;
   bool _onAir = false;
-  float _onAirTime = 0.0f;
+  double _onAirTime = 0.0;
 };
 
 }  // namespace Game

@@ -92,8 +92,8 @@ void VantorSdk::Shutdown() {
   s_started = false;
 }
 
-bool VantorSdk::Throttled(std::optional<float>& lastTime) {
-  const float now = Engine::Time::unscaledTime();
+bool VantorSdk::Throttled(std::optional<double>& lastTime) {
+  const double now = Engine::Time::unscaledTimeAsDouble();
   if (lastTime && now - *lastTime < LOG_THROTTLE_SECONDS) return true;
   lastTime = now;
   return false;

@@ -36,8 +36,8 @@ class VantorSdk {
   static inline int32_t abTestId = -1;  // negative: no A/B test group
   static inline int32_t countPlay = 0;  // level plays started, ever
   // Unscaled engine time of the last accepted report; empty before the first.
-  static inline std::optional<float> lastTimeLogAds;
-  static inline std::optional<float> lastTimeLogPlay;
+  static inline std::optional<double> lastTimeLogAds;
+  static inline std::optional<double> lastTimeLogPlay;
 
   // Reads or stores the first-open time and the play counter, then starts the
   // event-log client, attribution, remote configuration and analytics, and
@@ -57,7 +57,7 @@ class VantorSdk {
   static void Shutdown();
 
  private:
-  static bool Throttled(std::optional<float>& lastTime);
+  static bool Throttled(std::optional<double>& lastTime);
   static inline bool s_started = false;
 };
 

@@ -26,7 +26,7 @@ void WaterSplash::Volume_OnBodyEnter(const Engine::WaterEntry& entry) {
   if (!isActiveAndEnabled()) return;
   if (_waves) _waves->Disturb(entry.point.x, entry.velocity.y);
   if (-entry.velocity.y < kSplashSpeed) return;
-  const float now = Engine::Time::time();
+  const double now = Engine::Time::timeAsDouble();
   if (now - _lastSplash < kSplashInterval) return;
   _lastSplash = now;
   const Engine::Vector3 at{entry.point.x, entry.point.y, 0.0f};

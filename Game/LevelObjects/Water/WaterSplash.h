@@ -28,7 +28,7 @@ class WaterSplash : public Engine::Behaviour {
   Engine::AssetRef<Engine::Template> _splashEffect;
   Engine::Ref<Engine::WaterVolume2D> _volume;
   Engine::Ref<WaterWaves> _waves;
-  float _lastSplash = -1e9f;
+  double _lastSplash = -1e9;
 };
 
 }  // namespace Game

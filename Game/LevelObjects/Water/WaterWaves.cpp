@@ -88,7 +88,8 @@ void WaterWaves::Update() {
 
 void WaterWaves::Draw() {
   if (!_renderer || _height.empty()) return;
-  const float phase = Engine::Time::time() * _swellSpeed;
+  // Wrapped in double precision so the swell keeps moving smoothly in a long session.
+  const float phase = static_cast<float>(std::fmod(Engine::Time::timeAsDouble() * _swellSpeed, 6.283185307179586));
   const float originX = transform()->position().x;
   std::vector<Engine::Vector2> outline;
   outline.reserve(_height.size() + 2);

@@ -24,7 +24,7 @@ void AudioScript::Awake() {
 
 void AudioScript::Update() {
   if (_returnAt < 0.0f) return;
-  const float now = Engine::Time::unscaledTime();
+  const double now = Engine::Time::unscaledTimeAsDouble();
   if (now < _returnAt) return;
   // A clip that waited for its samples started late: let it finish rather
   // than cut its tail (the mixer drops one that would start later than this).
@@ -60,7 +60,7 @@ void AudioScript::Play(const AudioConfig& config, bool loop) {
 }
 
 void AudioScript::ScheduleReturn(bool loop) {
-  _returnAt = !loop && _config.Clip() ? Engine::Time::unscaledTime() + _config.Clip()->length() : -1.0f;
+  _returnAt = !loop && _config.Clip() ? Engine::Time::unscaledTimeAsDouble() + _config.Clip()->length() : -1.0;
 }
 
 void AudioScript::PlayFadeIn(const AudioConfig& config, float fadeDuration, bool loop) {

@@ -39,7 +39,7 @@ class AudioScript : public MonoCached {
   // When the clip ends, on unscaled time; negative while nothing is due. A
   // deadline checked each frame rather than a delayed call, so playing a
   // sound from a grown pool allocates nothing.
-  float _returnAt = -1.0f;
+  double _returnAt = -1.0;
 };
 
 }  // namespace PFramework::Runtime

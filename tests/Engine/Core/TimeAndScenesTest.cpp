@@ -66,6 +66,32 @@ TEST(Time, FixedStepsFollowGameTimeWhateverTheFrameRate) {
   }
 }
 
+TEST(Time, AWeekIntoASessionTheClocksStillMeasureEveryFrame) {
+  // A float clock stops advancing by 1/60 s once it passes about six days.
+  Engine::PlayerLoop::ResetClocks();
+  Time::set_timeScale(2000.0f);
+  for (int i = 0; i < 1000; ++i) Engine::PlayerLoop::Frame(1.0f / 3.0f);
+  Time::set_timeScale(1.0f);
+  for (int i = 0; i < 100; ++i) Engine::PlayerLoop::Frame(1.0f / 60.0f);  // drain the capped step backlog
+  ASSERT_GT(Time::timeAsDouble(), 7 * 86400.0);
+
+  auto* stepper = GameObject::Create("s")->AddComponent<Stepper>();
+  GameObject* doomed = GameObject::Create("doomed");
+  Engine::Object::Destroy(doomed, 0.5f);
+  const auto doomedRef = doomed->id();
+  const double gameStart = Time::timeAsDouble(), unscaledStart = Time::unscaledTimeAsDouble();
+  int destroyedAt = -1;
+  for (int i = 1; i <= 60; ++i) {
+    Engine::PlayerLoop::Frame(1.0f / 60.0f);
+    if (destroyedAt < 0 && !Engine::Object::Resolve(doomedRef)) destroyedAt = i;
+  }
+  EXPECT_NEAR(Time::timeAsDouble() - gameStart, 1.0, 1e-4);
+  EXPECT_NEAR(Time::unscaledTimeAsDouble() - unscaledStart, 1.0, 1e-4);
+  EXPECT_NEAR(stepper->fixedSteps, 50, 1);
+  EXPECT_NEAR(destroyedAt, 30, 1) << "a delayed destroy is due half a second later";
+  SceneManager::UnloadAll();
+}
+
 TEST(Time, AHookAddedWhileItsPhaseRunsCountsFromTheNextRunAndNoOtherRunsTwice) {
   using Engine::LoopPhase;
   using Engine::PlayerLoop;
