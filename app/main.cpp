@@ -31,6 +31,7 @@
 #include "Game/Replay/Autopilot.h"
 #include "Game/Replay/HeadlessRide.h"
 #include "Game/Replay/ReplayDriver.h"
+#include "Game/Replay/RideRecorder.h"
 #include "Game/Toast/SaveProblemToast.h"
 #include "Game/Types/GameTypes.h"
 #include "Game/UI/ScreenRegistry.h"
@@ -245,6 +246,9 @@ int RunWindow(const Options& options, const Screen* screen) {
   // A player at the window answers the advert consent question on first launch;
   // driven rides and headless runs have no one to ask, so they load no adverts.
   if (!options.ride()) Game::AdsConsentForm::Install(Game::GameHelper::kMenuScene);
+  // The player's own rides are recorded from each level's start (a driven
+  // ride has its session already), so a ride can be kept as a replay.
+  if (!options.ride()) Game::RideRecorder::Install();
   // A player's key choices are kept between runs; headless runs use the defaults.
   static Engine::PreferencesBindingStore bindingStore;
   Engine::Input::bindings().SetStore(&bindingStore);

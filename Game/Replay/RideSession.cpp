@@ -33,10 +33,7 @@ RideSession::RideSession(RideSetup setup, std::unique_ptr<RideDriver> driver, bo
       record_(record),
       stepLimit_(static_cast<uint64_t>(std::ceil(timeLimit / Engine::Time::fixedDeltaTime()))),
       stepHook_(this, &RideSession::OnStepEnd) {
-  recording_.level = setup_.level;
-  recording_.challenge = setup_.challenge;
-  recording_.checkpoint = setup_.checkpoint;
-  recording_.seed = setup_.seed;
+  Restart(setup_);
   Subscribe(true);
   Engine::PlayerLoop::AddHook(Engine::LoopPhase::FixedStep, kStepHookOrder, stepHook_);
 }
@@ -44,6 +41,24 @@ RideSession::RideSession(RideSetup setup, std::unique_ptr<RideDriver> driver, bo
 RideSession::~RideSession() {
   Engine::PlayerLoop::RemoveHook(Engine::LoopPhase::FixedStep, stepHook_);
   Subscribe(false);
+}
+
+void RideSession::Restart(RideSetup setup) {
+  setup_ = setup.Resolved();
+  level_ = {};
+  player_ = {};
+  controls_ = RideControls();
+  recording_ = Replay();
+  recording_.level = setup_.level;
+  recording_.challenge = setup_.challenge;
+  recording_.checkpoint = setup_.checkpoint;
+  recording_.seed = setup_.seed;
+  inForce_ = {};
+  constructed_ = false;
+  gameEnd_.reset();
+  steps_ = 0;
+  flips_ = 0;
+  result_.reset();
 }
 
 void RideSession::Subscribe(bool add) {
@@ -120,15 +135,29 @@ void RideSession::Finish(RideOutcome outcome) {
   if (outcome == RideOutcome::Finish && level)
     r.stars = GameEndHandler::StarsFor(r.time, level->TimeGet1Star(), level->TimeGet2Star(), level->TimeGet3Star());
   r.steps = steps_;
-  StateHash hash;
-  hash.Add(steps_);
-  hash.Add(static_cast<uint64_t>(outcome));
-  hash.AddBodies(level ? level->gameObject() : nullptr);
-  hash.AddBodies(player_ ? player_->gameObject() : nullptr);
-  r.hash = hash.value();
+  r.hash = StateHashNow(outcome);
   recording_.outcome = outcome;
   recording_.hash = r.hash;
   result_ = r;
+}
+
+uint64_t RideSession::StateHashNow(RideOutcome outcome) const {
+  StateHash hash;
+  hash.Add(steps_);
+  hash.Add(static_cast<uint64_t>(outcome));
+  const Level* level = level_.get();
+  hash.AddBodies(level ? level->gameObject() : nullptr);
+  hash.AddBodies(player_ ? player_->gameObject() : nullptr);
+  return hash.value();
+}
+
+Replay RideSession::SoFar() const {
+  Replay replay = recording_;
+  if (!ended()) {
+    replay.outcome = RideOutcome::Timeout;
+    replay.hash = StateHashNow(RideOutcome::Timeout);
+  }
+  return replay;
 }
 
 }  // namespace Game

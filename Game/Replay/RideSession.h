@@ -49,6 +49,13 @@ class RideSession {
   void EndNow();
   // The controls of every step ridden, with the header filled in once ended.
   const Replay& recording() const { return recording_; }
+  // The ride so far as a replay that ends here: a ride still going is written
+  // as stopped now (a timeout at this step, with the hash of this state), so
+  // playing it back ends where this ride is.
+  Replay SoFar() const;
+  // Follows the next level built instead, as a fresh ride of `setup`; what
+  // was ridden so far is dropped.
+  void Restart(RideSetup setup);
 
   void StaticBus_LevelConstruct(const EventLevelConstruct* event);
   void StaticBus_Control(const EventControl* event);
@@ -58,6 +65,7 @@ class RideSession {
  private:
   void OnStepEnd();
   void Finish(RideOutcome outcome);
+  uint64_t StateHashNow(RideOutcome outcome) const;
   void Subscribe(bool add);
 
   RideSetup setup_;

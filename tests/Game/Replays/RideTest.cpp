@@ -91,10 +91,12 @@ TEST(Ride, OneChangedStepChangesTheEndState) {
   const RideRun played = Play(changed);
   EXPECT_NE(played.result.hash, recorded.result.hash);
 
-  // Cut short, a replay rides a few seconds past its end, then times out.
+  // A finish that no longer comes: the replay rides a few seconds past its
+  // end, then times out.
   Replay cut;
   cut.level = kLevel;
   cut.seed = recorded.recording.seed;
+  cut.outcome = RideOutcome::Finish;
   for (uint64_t step = 0; step < 200; ++step) cut.Append({});
   const RideRun overrun = Play(cut);
   EXPECT_EQ(overrun.result.outcome, RideOutcome::Timeout);
