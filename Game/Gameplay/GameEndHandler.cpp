@@ -1,6 +1,5 @@
 #include "Game/Gameplay/GameEndHandler.h"
 
-#include "Engine/Core/Random.h"
 #include "Engine/Tween/Tweens.h"
 #include "Game/Ads/AdsHelper.h"
 #include "Game/Data/DataGame.h"
@@ -10,6 +9,7 @@
 #include "Game/Gameplay/GameResult.h"
 #include "Game/Gameplay/Level.h"
 #include "PFramework/Runtime/Events/StaticBus.h"
+#include "PFramework/Runtime/Extensions/VectorExtensions.h"
 #include "PFramework/Runtime/SceneTransition/SceneTransitionHelper.h"
 #include "VantorSdk/RemoteConfig/RemoteConfig.h"
 
@@ -62,7 +62,7 @@ void GameEndHandler::ShowResult() {
   const auto& config = Vantor::RemoteConfig::CONFIG();
   if (config.adsCheatInter && !SkinFactory::IsRescueSkinAvailable(levelIndex)) {
     // 0..100 inclusive: a chance of 0 still passes once in 101 draws.
-    if (Engine::Random::Range(0, 101) <= config.levelFinishShowInterChance) {
+    if (PFramework::Runtime::Vector2IntExtensions::RandomWithin({0, 101}) <= config.levelFinishShowInterChance) {
       GameResult::AdShowed = true;
       AdsHelper::ShowInterstitial(&GameHelper::LoadMenu, AdsInterstitialPlacement::Level_Complete);
       return;

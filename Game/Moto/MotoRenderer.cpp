@@ -5,9 +5,14 @@
 #include "Engine/Core/FieldVisitor.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Game/Moto/MotoRendererRules.h"
+#include "PFramework/Runtime/Extensions/SpriteExtensions.h"
+#include "PFramework/Runtime/Extensions/TransformExtensions.h"
 
 namespace Game {
 namespace {
+
+using PFramework::Runtime::SpriteExtensions;
+using PFramework::Runtime::TransformExtensions;
 
 using Rule = float (*)(float w, float h);
 
@@ -16,16 +21,12 @@ std::optional<Engine::Vector2> SpriteSize(Engine::Transform* part) {
   if (!part) return std::nullopt;
   auto* renderer = part->gameObject()->GetComponent<Engine::SpriteRenderer>();
   if (!renderer || !renderer->sprite()) return std::nullopt;
-  return renderer->sprite()->size();
-}
-
-void SetLocalZ(Engine::Transform* part, float z) {
-  Engine::Vector3 e = part->localEulerAngles();
-  part->set_localEulerAngles({e.x, e.y, z});
+  const Engine::Sprite* sprite = renderer->sprite();
+  return Engine::Vector2{SpriteExtensions::GetWidth(sprite), SpriteExtensions::GetHeight(sprite)};
 }
 
 void Apply(Engine::Transform* part, Rule rule) {
-  if (auto size = SpriteSize(part)) SetLocalZ(part, rule(size->x, size->y));
+  if (auto size = SpriteSize(part)) TransformExtensions::SetLocalRotationZ(part, rule(size->x, size->y));
 }
 
 void Tint(Engine::Transform* part, const Engine::Color& color) {
@@ -74,7 +75,7 @@ void MotoRenderer::FixSuspensionRear() { Apply(_suspensionRear, &MotoRendererRul
 
 void MotoRenderer::FixMotoBody() {
   if (auto size = SpriteSize(_motoBody))
-    if (auto z = MotoRendererRules::MotoBody(size->x, size->y)) SetLocalZ(_motoBody, *z);
+    if (auto z = MotoRendererRules::MotoBody(size->x, size->y)) TransformExtensions::SetLocalRotationZ(_motoBody, *z);
 }
 
 }  // namespace Game

@@ -1,17 +1,19 @@
 #include "Game/Toast/UINotificationText.h"
 
-#include "Engine/Assets/Instantiate.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/FieldVisitor.h"
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Data/PrefabFactory.h"
+#include "PFramework/Runtime/Extensions/GameObjectExtensions.h"
+#include "PFramework/Runtime/Extensions/TransformExtensions.h"
 #include "PFramework/Runtime/Popups/PopupHelper.h"
 
 namespace Game {
 
 using Engine::UI::RectTransform;
+using PFramework::Runtime::RectTransformExtensions;
 
 UINotificationText* UINotificationText::Push(std::string_view text) {
   if (_poolIndex >= static_cast<int>(s_pool.size())) _poolIndex = 0;
@@ -22,11 +24,12 @@ UINotificationText* UINotificationText::Push(std::string_view text) {
       Engine::Debug::LogError("toast '" + std::string(text) + "' not shown: PrefabFactory has no notification text");
       return nullptr;
     }
-    slot = Engine::InstantiateAs<UINotificationText>(*toast);
+    // Over the whole popup root: its heights are fractions of the root's.
+    Engine::Transform* root = PFramework::Runtime::PopupHelper::PopupRoot();
+    slot = PFramework::Runtime::GameObjectExtensions::CreateFitUI(*toast, root)->GetComponent<UINotificationText>();
     if (!slot) return nullptr;
   }
   UINotificationText* shown = slot.get();
-  shown->TransformCached()->SetParent(PFramework::Runtime::PopupHelper::PopupRoot(), false);
   shown->TransformCached()->SetAsLastSibling();
   shown->GameObjectCached()->SetActive(true);
   shown->Show(text);
@@ -74,7 +77,7 @@ void UINotificationText::BuildSequence() {
   Engine::Transform* message = self->GetChild(0);
   auto* messageRect = message->gameObject()->GetComponent<RectTransform>();
   const float height = root ? root->rect().height : 0.0f;
-  if (messageRect) messageRect->set_anchoredPosition({messageRect->anchoredPosition().x, height * _anchorY});
+  if (messageRect) RectTransformExtensions::SetAnchoredPositionY(messageRect, height * _anchorY);
   message->set_localScale({0.0f, 0.0f, 1.0f});
   _canvasGroup->set_alpha(0.0f);
 
@@ -84,7 +87,7 @@ void UINotificationText::BuildSequence() {
   Engine::TweenHandle rise = Engine::Tweens::To(
       [messageRect] { return messageRect ? messageRect->anchoredPosition().y : 0.0f; },
       [messageRect](float y) {
-        if (messageRect) messageRect->set_anchoredPosition({messageRect->anchoredPosition().x, y});
+        if (messageRect) RectTransformExtensions::SetAnchoredPositionY(messageRect, y);
       },
       height * _anchorYEnd, _moveDuration);
   Engine::GameObject* toast = GameObjectCached();

@@ -3,6 +3,7 @@
 #include "Engine/Tween/Tweens.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Data/DataGame.h"
+#include "PFramework/Runtime/Extensions/TransformExtensions.h"
 
 namespace Game {
 
@@ -22,10 +23,10 @@ void UIGetNewSkin::Start() {
   Engine::Ref<Engine::UI::RectTransform> rect = _skinPreview->GetComponent<Engine::UI::RectTransform>();
   if (!rect) return;
   const Engine::Vector2 place = rect->anchoredPosition();
-  rect->set_anchoredPosition({place.x, place.y + kFallHeight});
+  PFramework::Runtime::RectTransformExtensions::SetAnchoredPositionY(rect.get(), place.y + kFallHeight);
   _tween = Engine::Tweens::To([rect] { return rect ? rect->anchoredPosition().y : 0.0f; },
                               [rect](float y) {
-                                if (rect) rect->set_anchoredPosition({rect->anchoredPosition().x, y});
+                                if (rect) PFramework::Runtime::RectTransformExtensions::SetAnchoredPositionY(rect.get(), y);
                               },
                               place.y, _fallDuration)
                .SetDelay(_fallDelay)

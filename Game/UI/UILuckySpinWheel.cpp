@@ -7,13 +7,13 @@
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Core/FieldVisitor.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "Game/Data/DataGame.h"
 #include "Game/Data/SkinFactory.h"
 #include "Game/Gameplay/GameHelper.h"
 #include "Game/UI/UIGetCoinx2.h"
 #include "Game/UI/UILuckySpinItem.h"
+#include "PFramework/Runtime/Extensions/VectorExtensions.h"
 
 namespace Game {
 
@@ -70,7 +70,7 @@ void UILuckySpinWheel::ConstructItems() {
 void UILuckySpinWheel::Spin() {
   if (_sectorsAngles.empty()) return;
   _currentLerpRotationTime = 0.0f;
-  const int pick = Engine::Random::Range(0, static_cast<int>(_sectorsAngles.size()));
+  const int pick = PFramework::Runtime::Vector2IntExtensions::RandomWithin({0, static_cast<int>(_sectorsAngles.size())});
   _finalAngle = -(_sectorsAngles[static_cast<size_t>(pick)] + 1800.0f);
   _isPlaying = true;
 }

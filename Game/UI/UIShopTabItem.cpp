@@ -2,6 +2,7 @@
 
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "PFramework/Runtime/Extensions/TransformExtensions.h"
 
 namespace Game {
 
@@ -22,10 +23,8 @@ void UIShopTabItem::SetName(const std::string& name) {
 
 void UIShopTabItem::SetFocused(bool focused) {
   if (_imgBG) _imgBG->set_sprite(focused ? _sprFocused.get() : _sprNormal.get());
-  if (auto* rect = GetComponent<Engine::UI::RectTransform>()) {
-    Engine::Vector2 size = rect->sizeDelta();
-    rect->set_sizeDelta({focused ? _widthFocused : _widthNormal, size.y});
-  }
+  if (auto* rect = GetComponent<Engine::UI::RectTransform>())
+    PFramework::Runtime::RectTransformExtensions::SetWidth(rect, focused ? _widthFocused : _widthNormal);
 }
 
 }  // namespace Game

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "Engine/UI/RectTransform.h"
+
 namespace PFramework::Runtime {
 
 using Engine::GameObject;
@@ -45,6 +47,20 @@ GameObject* GameObjectExtensions::CreateRelative(const Template& gameObject, Eng
 GameObject* GameObjectExtensions::CreateRelativeLocal(const Template& gameObject, Transform* parent) {
   // A copy made under a parent already takes the template's values as local ones.
   return Engine::Instantiate(gameObject, parent);
+}
+
+GameObject* GameObjectExtensions::CreateFitUI(const Template& gameObject, Transform* parent) {
+  GameObject* copy = Engine::Instantiate(gameObject, parent);
+  Transform* t = copy->transform();
+  t->set_localScale({1, 1, 1});
+  t->set_localPosition({0, 0, 0});
+  if (auto* rect = copy->GetComponent<Engine::UI::RectTransform>()) {
+    rect->set_anchorMin({0, 0});
+    rect->set_anchorMax({1, 1});
+    rect->set_offsetMin({0, 0});
+    rect->set_offsetMax({0, 0});
+  }
+  return copy;
 }
 
 namespace {

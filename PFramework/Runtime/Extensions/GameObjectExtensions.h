@@ -25,6 +25,10 @@ struct GameObjectExtensions {
   // Under `parent`, with the template's position and scale as local values.
   static Engine::GameObject* CreateRelativeLocal(const Engine::Template& gameObject, Engine::Transform* parent);
 
+  // A UI copy under `parent` that fills it: scale 1, position 0, anchors
+  // spanning the parent and no offsets.
+  static Engine::GameObject* CreateFitUI(const Engine::Template& gameObject, Engine::Transform* parent);
+
   template <class T>
   static void RemoveComponent(Engine::GameObject* gameObject) {
     if (T* component = gameObject->GetComponent<T>()) Engine::Object::Destroy(component);

@@ -1,6 +1,8 @@
 #pragma once
-// Orthographic-camera measurements, sprite tinting and renderer bounds.
+// Orthographic-camera measurements, sprite tinting, renderer bounds and
+// animation clip lengths.
 #include "Engine/Core/GameObject.h"
+#include "Engine/Render/Animator.h"
 #include "Engine/Render/Bounds.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/SpriteRenderer.h"
@@ -27,6 +29,13 @@ struct CameraExtensions {
 struct SpriteRendererExtensions {
   static void SetAlpha(Engine::SpriteRenderer* spriteRenderer, float alpha) {
     spriteRenderer->set_color(spriteRenderer->color().WithAlpha(alpha));
+  }
+};
+
+struct AnimatorExtensions {
+  // The length of the first clip of that name in the animator's controller, else 0.
+  static float GetLength(const Engine::Animator* animator, std::string_view clipName) {
+    return animator ? animator->ClipLength(clipName) : 0.0f;
   }
 };
 

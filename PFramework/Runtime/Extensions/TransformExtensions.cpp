@@ -26,4 +26,12 @@ void TransformExtensions::DestroyChildren(Engine::Transform* transform) {
   GameObjectExtensions::DestroyChildren(transform->gameObject());
 }
 
+void RectTransformExtensions::SetWidth(Engine::UI::RectTransform* rectTransform, float width) {
+  rectTransform->SetSizeWithCurrentAnchors(Engine::UI::RectTransform::Axis::Horizontal, width);
+}
+
+void RectTransformExtensions::SetAnchoredPositionY(Engine::UI::RectTransform* rectTransform, float y) {
+  rectTransform->set_anchoredPosition({rectTransform->anchoredPosition().x, y});
+}
+
 }  // namespace PFramework::Runtime

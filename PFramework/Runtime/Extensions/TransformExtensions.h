@@ -1,6 +1,7 @@
 #pragma once
-// Setting single components of positions, scales and angles.
+// Setting single components of positions, scales, angles and UI rectangles.
 #include "Engine/Core/Transform.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace PFramework::Runtime {
 
@@ -15,8 +16,11 @@ struct TransformExtensions {
   static void DestroyChildren(Engine::Transform* transform);
 };
 
-struct Vector3Extensions {
-  static Engine::Vector3 MultipliedBy(Engine::Vector3 a, Engine::Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+struct RectTransformExtensions {
+  // The horizontal size, measured against the current anchors.
+  static void SetWidth(Engine::UI::RectTransform* rectTransform, float width);
+  // Anchored position (unchanged x, y).
+  static void SetAnchoredPositionY(Engine::UI::RectTransform* rectTransform, float y);
 };
 
 }  // namespace PFramework::Runtime

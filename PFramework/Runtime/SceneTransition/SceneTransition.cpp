@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Tween/Tweens.h"
+#include "PFramework/Runtime/Extensions/RenderExtensions.h"
 #include "PFramework/Runtime/Singletons/PFactory.h"
 
 namespace PFramework::Runtime {
@@ -17,13 +18,10 @@ void SceneTransition::Construct() {
   if (_animator) {
     // The cover must move while the game is paused, as its timing does.
     _animator->set_unscaledTime(true);
-    if (Engine::AnimatorController* controller = _animator->controller())
-      for (Engine::AnimationClip* clip : controller->animationClips()) {
-        if (clip->assetName() == s_fadeIn)
-          _fadeInAnimSpeed = SpeedFor(clip->length(), PFactory::SceneTransitionFadeInDuration());
-        else if (clip->assetName() == s_fadeOut)
-          _fadeOutAnimSpeed = SpeedFor(clip->length(), PFactory::SceneTransitionFadeOutDuration());
-      }
+    _fadeInAnimSpeed =
+        SpeedFor(AnimatorExtensions::GetLength(_animator.get(), s_fadeIn), PFactory::SceneTransitionFadeInDuration());
+    _fadeOutAnimSpeed =
+        SpeedFor(AnimatorExtensions::GetLength(_animator.get(), s_fadeOut), PFactory::SceneTransitionFadeOutDuration());
   } else {
     Engine::Debug::LogError("the scene transition '" + gameObject()->name() + "' has no Animator; its cover will not move");
   }

@@ -15,7 +15,10 @@
 #include "PFramework/Runtime/Extensions/ListExtensions.h"
 #include "PFramework/Runtime/Extensions/PDebug.h"
 #include "PFramework/Runtime/Extensions/RenderExtensions.h"
+#include "PFramework/Runtime/Extensions/SpriteExtensions.h"
 #include "PFramework/Runtime/Extensions/TransformExtensions.h"
+#include "PFramework/Runtime/Extensions/VectorExtensions.h"
+#include "Engine/UI/RectTransform.h"
 #include "support/TempAssets.h"
 
 namespace Game {
@@ -101,6 +104,9 @@ struct Placements : ::testing::Test {
     assets.Write("scenes/Only.scene.json", R"({"objects": []})");
     assets.Write("Mark.template.json",
                  R"({"name": "Mark", "position": [1, 2, 0], "rotation": [0, 0, 30], "scale": [2, 2, 1]})");
+    assets.Write("Panel.template.json", R"({"name": "Panel", "position": [5, 5, 0], "scale": [2, 2, 1],
+      "components": [{"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                      "anchoredPosition": [30, 40], "sizeDelta": [100, 50]}]})");
     host = std::make_unique<Engine::HeadlessHost>(Engine::HostOptions{assets.root()});
     ASSERT_TRUE(host->LoadScene(0));
     mark = Engine::AssetDatabase::Load<Engine::Template>("Mark");
@@ -188,6 +194,118 @@ TEST_F(Placements, CameraMeasuresAndEmptyBounds) {
 
   Engine::Bounds none = RendererBounds::GetRendererBounds(GameObject::Create("bare"));
   EXPECT_EQ(none, Engine::Bounds{});
+}
+
+TEST_F(Placements, FitCopiesFillTheirParentAndRectangleSettersKeepTheOtherValues) {
+  const auto* panel = Engine::AssetDatabase::Load<Engine::Template>("Panel");
+  GameObject* parent = GameObject::Create("parent");
+  auto* parentRect = parent->AddComponent<Engine::UI::RectTransform>();
+  parentRect->set_sizeDelta({400, 200});
+
+  GameObject* fit = GameObjectExtensions::CreateFitUI(*panel, parent->transform());
+  auto* rect = fit->GetComponent<Engine::UI::RectTransform>();
+  ASSERT_NE(rect, nullptr);
+  EXPECT_EQ(fit->transform()->parent(), parent->transform());
+  ExpectNear(fit->transform()->localScale(), {1, 1, 1});
+  ExpectNear(fit->transform()->localPosition(), {0, 0, 0});
+  EXPECT_EQ(rect->rect(), parentRect->rect());
+
+  // Stretched across a 400-wide parent, a width of 300 is 100 less than the anchors' span.
+  TransformExtensions::SetXY(fit->transform(), 0, 0);
+  RectTransformExtensions::SetWidth(rect, 300);
+  EXPECT_FLOAT_EQ(rect->rect().width, 300.0f);
+  EXPECT_FLOAT_EQ(rect->rect().height, 200.0f);
+  rect->set_anchoredPosition({12, 0});
+  RectTransformExtensions::SetAnchoredPositionY(rect, -7);
+  EXPECT_EQ(rect->anchoredPosition(), (Engine::Vector2{12, -7}));
+}
+
+TEST(VectorExtensions, RandomWithinStaysInItsHalfOpenRange) {
+  struct Case {
+    Engine::Vector2Int range;
+    int lowest, highest;
+  };
+  for (const Case& c : std::vector<Case>{{{0, 101}, 0, 100}, {{-3, -1}, -3, -2}, {{4, 5}, 4, 4}}) {
+    SCOPED_TRACE(c.range.x);
+    int lo = c.range.y, hi = c.range.x - 1;
+    for (int i = 0; i < 5000; ++i) {
+      int v = Vector2IntExtensions::RandomWithin(c.range);
+      lo = std::min(lo, v);
+      hi = std::max(hi, v);
+    }
+    EXPECT_EQ(lo, c.lowest);  // both ends are reached, the upper bound never
+    EXPECT_EQ(hi, c.highest);
+  }
+}
+
+struct SpriteMeasures : ::testing::Test {
+  // 2 x 1 units with the pivot a quarter in from the left, on the bottom edge.
+  std::unique_ptr<Engine::Sprite> sprite =
+      Engine::Sprite::FromShapes("bar", {}, {2, 1}, {0.25f, 0.0f}, 16.0f);
+};
+
+TEST_F(SpriteMeasures, SizesAndScales) {
+  const Engine::Sprite* s = sprite.get();
+  EXPECT_FLOAT_EQ(SpriteExtensions::GetWidth(s), 2.0f);
+  EXPECT_FLOAT_EQ(SpriteExtensions::GetHeight(s), 1.0f);
+  EXPECT_FLOAT_EQ(SpriteExtensions::GetFixedHeight(s, 4.0f), 2.0f);
+  EXPECT_FLOAT_EQ(SpriteExtensions::GetFixedWidth(s, 3.0f), 6.0f);
+  ExpectNear(SpriteExtensions::GetScale(s, 4.0f, 3.0f), {2, 3, 1});
+  ExpectNear(SpriteExtensions::GetScale(s, {4.0f, 3.0f}, true), {3, 3, 1});  // the larger factor covers
+  ExpectNear(SpriteExtensions::GetScale(s, {1.0f, 0.25f}, true), {0.5f, 0.5f, 1});
+  Engine::Vector2 pivot = SpriteExtensions::NormalizedPivot(s);
+  EXPECT_NEAR(pivot.x, 0.25f, 1e-6f);
+  EXPECT_NEAR(pivot.y, 0.0f, 1e-6f);
+}
+
+TEST_F(SpriteMeasures, TextureCoordinatesAndFlips) {
+  struct Case {
+    bool flipX, flipY;
+    float left, top, right, bottom;
+  };
+  for (const Case& c : std::vector<Case>{{false, false, 0, 1, 1, 0}, {true, false, 1, 1, 0, 0},
+                                         {false, true, 0, 0, 1, 1}, {true, true, 1, 0, 0, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.flipX << c.flipY);
+    float l = -1, t = -1, r = -1, b = -1;
+    SpriteExtensions::GetUVs(sprite.get(), l, t, r, b, c.flipX, c.flipY);
+    EXPECT_EQ((std::vector<float>{l, t, r, b}), (std::vector<float>{c.left, c.top, c.right, c.bottom}));
+  }
+  Engine::Vector2 uv0, uv1, uv2, uv3;
+  SpriteExtensions::GetUVs(sprite.get(), uv0, uv1, uv2, uv3);
+  EXPECT_EQ((std::vector<Engine::Vector2>{uv0, uv1, uv2, uv3}),
+            (std::vector<Engine::Vector2>{{0, 0}, {0, 1}, {1, 0}, {1, 1}}));
+  Engine::Vector2 corner{-1, -1}, size{-1, -1};
+  SpriteExtensions::GetUVs(sprite.get(), corner, size);
+  EXPECT_EQ(corner, (Engine::Vector2{0, 0}));
+  EXPECT_EQ(size, (Engine::Vector2{1, 1}));
+
+  float l = -1, t = -1, r = -1, b = -1;
+  SpriteExtensions::GetUVs(nullptr, l, t, r, b);
+  EXPECT_EQ((std::vector<float>{l, t, r, b}), (std::vector<float>{0, 0, 0, 0}));
+  SpriteExtensions::GetUVs(nullptr, corner, size);  // nothing written
+  EXPECT_EQ(size, (Engine::Vector2{1, 1}));
+}
+
+TEST_F(SpriteMeasures, EdgesMoveFromTheCentreToThePivot) {
+  struct Case {
+    bool flipX, flipY;
+    float left, top, right, bottom;
+  };
+  // Edges laid out round the centre: 2 wide, 1 high.
+  for (const Case& c : std::vector<Case>{{false, false, -0.5f, 1.0f, 1.5f, 0.0f},
+                                         {true, false, -1.5f, 1.0f, 0.5f, 0.0f},
+                                         {false, true, -0.5f, 0.0f, 1.5f, -1.0f}}) {
+    SCOPED_TRACE(testing::Message() << c.flipX << c.flipY);
+    float l = -1, t = 0.5f, r = 1, b = -0.5f;
+    SpriteExtensions::FixPosByPivot(sprite.get(), l, t, r, b, c.flipX, c.flipY);
+    EXPECT_NEAR(l, c.left, 1e-6f);
+    EXPECT_NEAR(t, c.top, 1e-6f);
+    EXPECT_NEAR(r, c.right, 1e-6f);
+    EXPECT_NEAR(b, c.bottom, 1e-6f);
+  }
+  float a = 1, z = 2;
+  SpriteExtensions::Swap(a, z);
+  EXPECT_EQ((std::vector<float>{a, z}), (std::vector<float>{2, 1}));
 }
 
 struct LogLines {
