@@ -17,7 +17,10 @@ struct ControlChange {
   InputControl control;
   bool down;
 };
-using Queued = std::variant<PointerEvent, ControlChange>;
+struct StickChange {
+  Vector2 value;
+};
+using Queued = std::variant<PointerEvent, ControlChange, StickChange>;
 
 struct PointerState {
   Vector2 position;
@@ -27,9 +30,12 @@ struct PointerState {
 struct InputState {
   std::vector<Queued> queue;
   std::set<InputControl> held, pressed, released;
+  std::vector<InputControl> pressedInOrder;
+  std::vector<const void*> backOwners;
   std::vector<PointerEvent> frameEvents;
   std::map<int, PointerState> pointers;
   KeyBindings bindings;
+  Vector2 stick;
   bool back = false;
 };
 
@@ -40,7 +46,7 @@ InputState& S() {
 
 void DefineBuiltInActions() {
   S().bindings.Define("Back", {"Escape", "AC Back", "Gamepad B", "Gamepad Back"});
-  S().bindings.Define("Pause", {"Gamepad Start"});
+  S().bindings.Define("Pause", {"P", "Gamepad Start"});
 }
 
 void FrameStartHook() { Input::ProcessQueued(); }
@@ -63,8 +69,11 @@ void Input::Reset() {
   s.held.clear();
   s.pressed.clear();
   s.released.clear();
+  s.pressedInOrder.clear();
   s.frameEvents.clear();
   s.pointers.clear();
+  s.backOwners.clear();
+  s.stick = {};
   s.back = false;
   DefineBuiltInActions();
 }
@@ -78,6 +87,8 @@ void Input::InjectKey(int scancode, bool down) {
 void Input::InjectGamepadButton(int button, bool down) {
   S().queue.emplace_back(ControlChange{{InputControl::Kind::GamepadButton, button}, down});
 }
+
+void Input::InjectGamepadStick(Vector2 value) { S().queue.emplace_back(StickChange{value}); }
 
 void Input::InjectPointerDown(int pointerId, Vector2 position) {
   InjectPointer({pointerId, PointerPhase::Down, position, {}});
@@ -100,6 +111,7 @@ void Input::ProcessQueued() {
   InputState& s = S();
   s.pressed.clear();
   s.released.clear();
+  s.pressedInOrder.clear();
   s.frameEvents.clear();
   std::vector<Queued> queue;
   queue.swap(s.queue);  // listeners may inject for the next frame
@@ -109,10 +121,15 @@ void Input::ProcessQueued() {
       if (change->down && !wasHeld) {
         s.held.insert(change->control);
         s.pressed.insert(change->control);
+        s.pressedInOrder.push_back(change->control);
       } else if (!change->down && wasHeld) {
         s.held.erase(change->control);
         s.released.insert(change->control);
       }
+      continue;
+    }
+    if (auto* stick = std::get_if<StickChange>(&q)) {
+      s.stick = stick->value;
       continue;
     }
     PointerEvent e = std::get<PointerEvent>(q);
@@ -132,7 +149,7 @@ void Input::ProcessQueued() {
     s.frameEvents.push_back(e);
     onPointer.Invoke(e);
   }
-  s.back = GetActionDown("Back");
+  s.back = s.backOwners.empty() && GetActionDown("Back");
   if (s.back) onBack.Invoke();
 }
 
@@ -155,7 +172,24 @@ bool Input::GetAction(std::string_view action) { return AnyBound(action, &GetCon
 bool Input::GetActionDown(std::string_view action) { return AnyBound(action, &GetControlDown); }
 bool Input::GetActionUp(std::string_view action) { return AnyBound(action, &GetControlUp); }
 KeyBindings& Input::bindings() { return S().bindings; }
-bool Input::backPressed() { return S().back; }
+std::optional<InputControl> Input::firstControlDown() {
+  const auto& order = S().pressedInOrder;
+  if (order.empty()) return std::nullopt;
+  return order.front();
+}
+
+Vector2 Input::gamepadStick() { return S().stick; }
+
+bool Input::backPressed() { return S().back && S().backOwners.empty(); }
+
+void Input::CaptureBack(const void* owner) {
+  auto& owners = S().backOwners;
+  if (std::find(owners.begin(), owners.end(), owner) == owners.end()) owners.push_back(owner);
+}
+
+void Input::ReleaseBack(const void* owner) { std::erase(S().backOwners, owner); }
+
+bool Input::backCaptured() { return !S().backOwners.empty(); }
 const std::vector<PointerEvent>& Input::pointerEvents() { return S().frameEvents; }
 
 int Input::touchCount() {

@@ -4,6 +4,7 @@
 // applied in order, pointer listeners hear them, and the per-frame edges
 // (pressed this frame, released this frame, back key) are computed. Game code
 // reads actions by name through the bindings.
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,8 @@ class Input {
   static void InjectPointer(const PointerEvent& e);
   static void InjectKey(int scancode, bool down);
   static void InjectGamepadButton(int button, bool down);
+  // The left stick, each axis -1 to 1 (y up).
+  static void InjectGamepadStick(Vector2 value);
   // Shorthands for tests and bots: a whole tap is a down now and an up one frame later.
   static void InjectPointerDown(int pointerId, Vector2 position);
   static void InjectPointerMove(int pointerId, Vector2 position);
@@ -46,10 +49,19 @@ class Input {
   static bool GetActionDown(std::string_view action);
   static bool GetActionUp(std::string_view action);
   static KeyBindings& bindings();
+  // The first key or button that went down this frame (a rebinding listens for it).
+  static std::optional<InputControl> firstControlDown();
+  static Vector2 gamepadStick();
 
   // The back key (Escape, the gamepad's B or Back) went down this frame.
+  // While something holds the back key (a full-screen advert, a key being
+  // rebound) it is that owner's alone: backPressed() stays false, onBack is
+  // quiet, and the owner reads GetActionDown("Back") itself.
   static bool backPressed();
   static Event<> onBack;
+  static void CaptureBack(const void* owner);
+  static void ReleaseBack(const void* owner);
+  static bool backCaptured();
 
   // Pointer events applied this frame, in order; and the listeners that hear
   // them as they are applied (the UI's event system).

@@ -65,6 +65,23 @@ std::string KeyBindings::NameOf(InputControl control) {
   return std::string(kGamepadPrefix) + name;
 }
 
+std::string KeyBindings::DisplayName(InputControl control) {
+  if (control.kind == InputControl::Kind::Key)
+    return control.code == SDL_SCANCODE_AC_BACK ? "Browser Back" : NameOf(control);
+  switch (static_cast<SDL_GameControllerButton>(control.code)) {
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return "Pad LB";
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return "Pad RB";
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return "Pad L-stick";
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return "Pad R-stick";
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return "Pad D-pad Up";
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return "Pad D-pad Down";
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return "Pad D-pad Left";
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return "Pad D-pad Right";
+    default: break;
+  }
+  return "Pad " + NameOf(control).substr(kGamepadPrefix.size());
+}
+
 std::vector<InputControl> KeyBindings::ParseAll(const std::vector<std::string>& names, bool& ok) {
   std::vector<InputControl> out;
   ok = true;
@@ -90,29 +107,31 @@ std::string KeyBindings::Join(const std::vector<InputControl>& controls) {
 
 IBindingStore& KeyBindings::store() { return store_ ? *store_ : memory_; }
 
+std::optional<std::vector<InputControl>> KeyBindings::ReadStored(const std::string& action) {
+  auto stored = store().Read(action);
+  if (!stored) return std::nullopt;
+  std::vector<std::string> names;
+  size_t start = 0;
+  while (start <= stored->size()) {
+    size_t comma = stored->find(',', start);
+    if (comma == std::string::npos) comma = stored->size();
+    if (comma > start) names.push_back(stored->substr(start, comma - start));
+    start = comma + 1;
+  }
+  bool ok = true;
+  auto controls = ParseAll(names, ok);
+  // A damaged stored value must not leave the action dead: keep the defaults.
+  if (ok) return controls;
+  Debug::LogWarning("input: stored keys of '" + action + "' are unreadable (\"" + *stored + "\"); using defaults");
+  return std::nullopt;
+}
+
 void KeyBindings::Define(const std::string& action, const std::vector<std::string>& defaultNames) {
   bool ok = true;
   Binding b;
   b.defaults = ParseAll(defaultNames, ok);
   if (!ok) Debug::LogWarning("input: action '" + action + "' has an unknown default key name");
-  b.controls = b.defaults;
-  if (auto stored = store().Read(action)) {
-    std::vector<std::string> names;
-    size_t start = 0;
-    while (start <= stored->size()) {
-      size_t comma = stored->find(',', start);
-      if (comma == std::string::npos) comma = stored->size();
-      if (comma > start) names.push_back(stored->substr(start, comma - start));
-      start = comma + 1;
-    }
-    bool storedOk = true;
-    auto controls = ParseAll(names, storedOk);
-    // A damaged stored value must not leave the action dead: keep the defaults.
-    if (storedOk)
-      b.controls = std::move(controls);
-    else
-      Debug::LogWarning("input: stored keys of '" + action + "' are unreadable (\"" + *stored + "\"); using defaults");
-  }
+  b.controls = ReadStored(action).value_or(b.defaults);
   if (!bindings_.count(action)) order_.push_back(action);
   bindings_[action] = std::move(b);
 }
@@ -132,6 +151,32 @@ void KeyBindings::Reset(const std::string& action) {
   if (it == bindings_.end()) return;
   it->second.controls = it->second.defaults;
   store().Write(action, Join(it->second.controls));
+}
+
+void KeyBindings::ResetAll() {
+  for (const std::string& action : order_) Reset(action);
+}
+
+std::vector<std::string> KeyBindings::Assign(const std::string& action, InputControl control) {
+  std::vector<std::string> movedFrom;
+  for (const std::string& other : order_) {
+    if (other == action) continue;
+    auto& controls = bindings_.at(other).controls;
+    auto it = std::find(controls.begin(), controls.end(), control);
+    if (it == controls.end()) continue;
+    controls.erase(it);
+    store().Write(other, Join(controls));
+    movedFrom.push_back(other);
+  }
+  if (!bindings_.count(action)) order_.push_back(action);
+  auto& controls = bindings_[action].controls;
+  std::erase_if(controls, [&](const InputControl& c) { return c.kind == control.kind; });
+  controls.push_back(control);
+  // Keys first, then buttons, as the defaults are written.
+  std::stable_sort(controls.begin(), controls.end(),
+                   [](const InputControl& a, const InputControl& b) { return a.kind < b.kind; });
+  store().Write(action, Join(controls));
+  return movedFrom;
 }
 
 std::vector<std::string> KeyBindings::Names(const std::string& action) const {
@@ -157,6 +202,12 @@ std::vector<std::string> KeyBindings::ActionsOf(InputControl control) const {
   return out;
 }
 
-void KeyBindings::SetStore(IBindingStore* store) { store_ = store; }
+void KeyBindings::SetStore(IBindingStore* store) {
+  store_ = store;
+  for (const std::string& action : order_) {
+    Binding& b = bindings_.at(action);
+    b.controls = ReadStored(action).value_or(b.defaults);
+  }
+}
 
 }  // namespace Engine

@@ -43,6 +43,9 @@ class KeyBindings {
   // SDL controller button name. Case-insensitive; nullopt for an unknown name.
   static std::optional<InputControl> Parse(std::string_view name);
   static std::string NameOf(InputControl control);
+  // The name a player reads on screen: the key's own name ("Right", "Left
+  // Shift"), a gamepad button as "Pad A", "Pad LB", "Pad D-pad Up".
+  static std::string DisplayName(InputControl control);
 
   // Sets the defaults of an action; a stored choice, when there is one, wins.
   // Unknown names are reported and skipped.
@@ -52,6 +55,11 @@ class KeyBindings {
   bool Rebind(const std::string& action, const std::vector<std::string>& names);
   // Puts the action back to its defaults.
   void Reset(const std::string& action);
+  void ResetAll();
+  // The player's rebinding: the control replaces the action's controls of its
+  // kind (a key its keys, a gamepad button its buttons) and moves away from
+  // every other action that held it. Returns those actions.
+  std::vector<std::string> Assign(const std::string& action, InputControl control);
 
   std::vector<std::string> Names(const std::string& action) const;
   const std::vector<InputControl>& Controls(const std::string& action) const;
@@ -60,7 +68,9 @@ class KeyBindings {
   // The actions bound to a control, in definition order.
   std::vector<std::string> ActionsOf(InputControl control) const;
 
-  void SetStore(IBindingStore* store);  // null: the built-in memory store
+  // Null: the built-in memory store. The actions defined so far read their
+  // stored choices again from the new store.
+  void SetStore(IBindingStore* store);
 
  private:
   struct Binding {
@@ -70,6 +80,8 @@ class KeyBindings {
   static std::vector<InputControl> ParseAll(const std::vector<std::string>& names, bool& ok);
   static std::string Join(const std::vector<InputControl>& controls);
   IBindingStore& store();
+  // The stored controls of an action, or nullopt when none (or unreadable).
+  std::optional<std::vector<InputControl>> ReadStored(const std::string& action);
 
   std::vector<std::string> order_;
   std::map<std::string, Binding, std::less<>> bindings_;

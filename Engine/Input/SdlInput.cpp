@@ -2,6 +2,7 @@
 
 #include <SDL_gamecontroller.h>
 
+#include <algorithm>
 #include <map>
 
 #include "Engine/Input/Input.h"
@@ -78,6 +79,17 @@ bool SdlInput::Handle(const SDL_Event& e, int width, int height) {
     case SDL_CONTROLLERBUTTONUP:
       Input::InjectGamepadButton(e.cbutton.button, e.type == SDL_CONTROLLERBUTTONDOWN);
       return true;
+    case SDL_CONTROLLERAXISMOTION: {
+      if (e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTX && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) return true;
+      SDL_GameController* c = SDL_GameControllerFromInstanceID(e.caxis.which);
+      if (!c) return true;
+      auto axis = [c](SDL_GameControllerAxis a) {
+        return std::clamp(static_cast<float>(SDL_GameControllerGetAxis(c, a)) / 32767.0f, -1.0f, 1.0f);
+      };
+      // SDL's y grows downwards; ours up.
+      Input::InjectGamepadStick({axis(SDL_CONTROLLER_AXIS_LEFTX), -axis(SDL_CONTROLLER_AXIS_LEFTY)});
+      return true;
+    }
     case SDL_CONTROLLERDEVICEADDED:
       Open(e.cdevice.which);
       return true;

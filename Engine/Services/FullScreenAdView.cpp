@@ -32,6 +32,8 @@ FullScreenAdView* FullScreenAdView::Open(FullScreenAd& ad) {
   AudioListener::set_volume(view->savedVolume_ * FullScreenAd::kDuckedVolume);
   view->Build();
   view->Refresh();
+  // The back key closes the advert, never a popup or the pause under it.
+  Input::CaptureBack(view);
   s_current = view;
   return view;
 }
@@ -114,7 +116,7 @@ void FullScreenAdView::Update() {
   if (ad_->format() == AdFormat::Rewarded && elapsed_ >= FullScreenAd::kRewardSeconds) ad_->RecordImpression();
   if (closed_) return;  // a listener of the impression closed it
   Refresh();
-  if (Input::backPressed() && canClose()) CloseView(true);
+  if (Input::GetActionDown("Back") && canClose()) CloseView(true);
 }
 
 void FullScreenAdView::CloseButton_OnClick() {
@@ -125,6 +127,7 @@ void FullScreenAdView::CloseView(bool notify) {
   if (closed_) return;
   closed_ = true;
   s_current = nullptr;
+  Input::ReleaseBack(this);
   Time::set_timeScale(savedTimeScale_);
   AudioListener::set_volume(savedVolume_);
   FullScreenAd* ad = ad_;
@@ -137,6 +140,7 @@ void FullScreenAdView::OnDestroy() {
   // Destroyed from outside (everything torn down): the game must not stay paused.
   if (!closed_) {
     closed_ = true;
+    Input::ReleaseBack(this);
     Time::set_timeScale(savedTimeScale_);
     AudioListener::set_volume(savedVolume_);
   }

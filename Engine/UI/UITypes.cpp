@@ -7,6 +7,7 @@
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/FocusNavigator.h"
 #include "Engine/UI/GridLayoutGroup.h"
 #include "Engine/UI/HorizontalOrVerticalLayoutGroup.h"
 #include "Engine/UI/Image.h"
@@ -38,6 +39,7 @@ void RegisterUITypes() {
   TypeRegistry::Register<SkeletonGraphic>("SkeletonGraphic");
   TypeRegistry::Register<UIMaterial>("UIMaterial");
   EventSystem::Install();
+  FocusNavigator::Install();
   UIRenderer::Install();
 }
 

@@ -17,6 +17,7 @@
 #include "Game/UI/UIButtonPause.h"
 #include "Game/UI/UIGameRevive.h"
 #include "Game/UI/UIGetCoinx2.h"
+#include "Game/UI/UIKeyBindings.h"
 #include "Game/Events/EventUILuckySpin.h"
 #include "Game/UI/UILevelSelection.h"
 #include "Game/UI/UIMenu.h"
@@ -44,6 +45,11 @@ void RegisterGameScreens() {
     if (auto* grid = OpenPopup("UIPopupLevelSelection")) grid->GetComponent<UILevelSelection>()->SwitchPage(-1);
   });
   S::Add("settings", GameHelper::kMenuScene, "the settings popup", [] { OpenPopup("UIPopupSettings"); });
+  S::Add("keys", GameHelper::kMenuScene, "the controls: every action's keys, to rebind", [] { OpenPopup("UIPopupKeyBindings"); });
+  S::Add("keys:listening", GameHelper::kMenuScene, "the controls waiting for a new key for Brake", [] {
+    if (auto* popup = OpenPopup("UIPopupKeyBindings"))
+      if (auto* keys = popup->GetComponent<UIKeyBindings>()) keys->Listen(keys->RowFor("Brake"));
+  });
   S::Add("rate", GameHelper::kMenuScene, "the rating prompt", [] { RatePopup::Open(); });
   S::Add("confirm", GameHelper::kMenuScene, "a yes-or-no question", [] { UIConfirm::Create("Leave the level?", {}); });
   S::Add("loading", GameHelper::kLoadingScene, "the loading screen after the splash");

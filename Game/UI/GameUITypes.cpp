@@ -3,6 +3,8 @@
 #include "Game/UI/UIRate.h"
 #include "Game/UI/UIConfirm.h"
 #include "Game/UI/UIButtonToggleSetting.h"
+#include "Game/UI/UIKeyBindingRow.h"
+#include "Game/UI/UIKeyBindings.h"
 #include "Game/UI/UIMenu.h"
 #include "Game/UI/UIMenuFade.h"
 #include "Game/UI/UIMenuHideButton.h"
@@ -137,6 +139,9 @@ void RegisterGameUITypes() {
   TypeRegistry::Register<UIButtonToggleSettingSound>("UIButtonToggleSettingSound");
   TypeRegistry::Register<UIButtonToggleSettingVibration>("UIButtonToggleSettingVibration");
   TypeRegistry::Register<UIButtonToggleSettingFullscreen>("UIButtonToggleSettingFullscreen");
+  TypeRegistry::Register<UIButtonToggleSettingAds>("UIButtonToggleSettingAds");
+  TypeRegistry::Register<UIKeyBindings>("UIKeyBindings");
+  TypeRegistry::Register<UIKeyBindingRow>("UIKeyBindingRow");
   TypeRegistry::Register<UIChallenge>("UIChallenge");
   TypeRegistry::Register<UIChallengeItem>("UIChallengeItem");
   TypeRegistry::Register<UIChallengeMilestone>("UIChallengeMilestone");

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/FieldVisitor.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/Services/AdConsent.h"
 #include "Game/Data/DataGame.h"
 #include "PFramework/Runtime/Data/PDataMain.h"
 
@@ -43,5 +44,8 @@ void UIButtonToggleSettingVibration::SetIsOn(bool on) { DataGame::SetSettingsVib
 
 bool UIButtonToggleSettingFullscreen::IsOn() const { return Engine::Screen::fullScreen(); }
 void UIButtonToggleSettingFullscreen::SetIsOn(bool on) { Engine::Screen::RequestFullScreen(on); }
+
+bool UIButtonToggleSettingAds::IsOn() const { return Engine::Ads::AdConsent::CanRequestAds(); }
+void UIButtonToggleSettingAds::SetIsOn(bool on) { Engine::Ads::AdConsent::SetConsent(on); }
 
 }  // namespace Game

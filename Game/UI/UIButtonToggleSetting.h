@@ -50,4 +50,11 @@ class UIButtonToggleSettingFullscreen : public UIButtonToggleSetting {
   void SetIsOn(bool on) override;
 };
 
+// Adverts: consent given or withdrawn (withdrawing drops what was loaded).
+class UIButtonToggleSettingAds : public UIButtonToggleSetting {
+ public:
+  bool IsOn() const override;
+  void SetIsOn(bool on) override;
+};
+
 }  // namespace Game

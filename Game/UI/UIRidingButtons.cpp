@@ -3,22 +3,12 @@
 #include "Engine/Core/FieldVisitor.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Input/Input.h"
+#include "Engine/UI/FocusNavigator.h"
 #include "Engine/UI/Graphic.h"
+#include "Game/UI/RidingKeys.h"
+#include "PFramework/Runtime/Popups/PopupBehaviour.h"
 
 namespace Game {
-
-namespace {
-
-// Arrows and WASD; up raises the nose (lean back), down tips it forward.
-void DefineKeys() {
-  Engine::KeyBindings& keys = Engine::Input::bindings();
-  keys.Define("Throttle", {"Right", "D", "Gamepad A", "Gamepad DPad Right"});
-  keys.Define("Brake", {"Left", "A", "Gamepad X", "Gamepad DPad Left"});
-  keys.Define("LeanLeft", {"Up", "W", "Gamepad LeftShoulder", "Gamepad DPad Up"});
-  keys.Define("LeanRight", {"Down", "S", "Gamepad RightShoulder", "Gamepad DPad Down"});
-}
-
-}  // namespace
 
 UIRidingButtons* UIRidingButtons::Find() { return Engine::GameObject::FindObjectOfType<UIRidingButtons>(); }
 
@@ -31,11 +21,16 @@ void UIRidingButtons::Fields(Engine::FieldVisitor& v) {
 }
 
 void UIRidingButtons::Awake() {
-  DefineKeys();
+  RidingKeys::Define();
   Connect(true);
 }
 
-void UIRidingButtons::OnDestroy() { Connect(false); }
+void UIRidingButtons::OnDisable() { Engine::UI::FocusNavigator::Resume(this); }
+
+void UIRidingButtons::OnDestroy() {
+  Engine::UI::FocusNavigator::Resume(this);
+  Connect(false);
+}
 
 void UIRidingButtons::Connect(bool add) {
   using Handler = void (UIRidingButtons::*)(const ControlPanel::Data&);
@@ -98,6 +93,11 @@ void UIRidingButtons::SendPointer(Button& button, bool down) {
 }
 
 void UIRidingButtons::Update() {
+  // The arrows and Enter ride; they move the focus only while a popup (pause) is over the ride.
+  if (PFramework::Runtime::PopupBehaviour::PopupCount() == 0)
+    Engine::UI::FocusNavigator::Suspend(this);
+  else
+    Engine::UI::FocusNavigator::Resume(this);
   for (std::string_view name : kNames) {
     if (Engine::Input::GetActionDown(name)) Press(name);
     if (Engine::Input::GetActionUp(name)) Release(name);

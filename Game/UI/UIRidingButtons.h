@@ -29,6 +29,7 @@ class UIRidingButtons : public PFramework::Runtime::MonoCached {
   void Fields(Engine::FieldVisitor& v) override;
   void Awake() override;
   void Update() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:

@@ -47,7 +47,16 @@ AdsAdmob::~AdsAdmob() {
 
 void AdsAdmob::Consent_OnChanged(bool given) {
   if (given) {
-    if (!_networkStarted) InitializeNetwork();
+    if (!_networkStarted) {
+      InitializeNetwork();
+    } else if (_networkReady) {
+      // Given again after a withdrawal: load afresh what was dropped.
+      for (Format* f : {&_interstitial, &_rewarded, &_appOpen}) {
+        f->loadAttemp = 0;
+        if (!f->ad) Load(*f);
+      }
+      if (!_banner) LoadBanner();
+    }
     return;
   }
   // Withdrawn: nothing loaded stays, and nothing more loads (Load checks consent).
@@ -64,6 +73,7 @@ void AdsAdmob::InitializeNetwork() {
   _initTween = Tweens::DelayedCall(kHandOverDelay, [this, alive] {
     AdsNetwork::Initialize([this, alive] {
       if (alive.expired()) return;
+      _networkReady = true;
       LoadInterstitial();
       LoadRewarded();
       LoadBanner();

@@ -90,6 +90,7 @@ class AdsAdmob final : public IAdsManager {
   Format _appOpen;
   bool _rewardedEarned = false;  // an impression of the current rewarded advert was recorded
   bool _networkStarted = false;
+  bool _networkReady = false;  // initialised: loads may be asked for
   Engine::TweenHandle _tweenAdsCloseCallback;
   Engine::TweenHandle _initTween;
   std::function<void()> _onInterstitialClosed;

@@ -85,6 +85,65 @@ TEST_F(StoredBindings, DamagedStoredValueFallsBackToDefaults) {
   EXPECT_EQ(b.Names("Brake"), (std::vector<std::string>{"Left", "A"}));
 }
 
+// The player's rebinding: a key replaces the action's keys (its buttons stay),
+// moves away from whichever action held it, and all of it reads back after a
+// restart; a reset brings every action's defaults back.
+TEST_F(StoredBindings, AssignMovesTheKeyFromItsOldActionAndEverythingSurvivesARestart) {
+  auto define = [](KeyBindings& b) {
+    b.Define("Throttle", {"Right", "D", "Gamepad A"});
+    b.Define("Brake", {"Left", "A", "Gamepad X"});
+    b.Define("Pause", {"P"});
+  };
+  {
+    KeyBindings b;
+    b.SetStore(&store);
+    define(b);
+    EXPECT_EQ(b.Assign("Throttle", *KeyBindings::Parse("A")), std::vector<std::string>{"Brake"});
+    EXPECT_EQ(b.Names("Throttle"), (std::vector<std::string>{"A", "Gamepad A"})) << "keys replaced, button kept";
+    EXPECT_EQ(b.Names("Brake"), (std::vector<std::string>{"Left", "Gamepad X"}));
+    EXPECT_EQ(b.Assign("Brake", *KeyBindings::Parse("Gamepad A")), std::vector<std::string>{"Throttle"});
+    EXPECT_EQ(b.Names("Brake"), (std::vector<std::string>{"Left", "Gamepad A"})) << "buttons replaced, key kept";
+    EXPECT_EQ(b.Names("Throttle"), std::vector<std::string>{"A"});
+    EXPECT_TRUE(b.Assign("Pause", *KeyBindings::Parse("P")).empty()) << "its own key moves from nowhere";
+    EXPECT_EQ(b.Names("Pause"), std::vector<std::string>{"P"});
+  }
+  Preferences::Close();  // as after a restart
+  KeyBindings again;
+  again.SetStore(&store);
+  define(again);
+  EXPECT_EQ(again.Names("Throttle"), std::vector<std::string>{"A"});
+  EXPECT_EQ(again.Names("Brake"), (std::vector<std::string>{"Left", "Gamepad A"}));
+  again.ResetAll();
+  EXPECT_EQ(again.Names("Throttle"), (std::vector<std::string>{"Right", "D", "Gamepad A"}));
+  EXPECT_EQ(again.Names("Brake"), (std::vector<std::string>{"Left", "A", "Gamepad X"}));
+  Preferences::Close();
+  KeyBindings afterReset;
+  afterReset.SetStore(&store);
+  define(afterReset);
+  EXPECT_EQ(afterReset.Names("Brake"), (std::vector<std::string>{"Left", "A", "Gamepad X"})) << "the reset is stored";
+}
+
+// The game defines its built-in actions before it opens the player's store:
+// plugging the store in reads their stored choices.
+TEST_F(StoredBindings, ActionsDefinedBeforeTheStoreReadItWhenItArrives) {
+  Preferences::SetString(PreferencesBindingStore::KeyOf("Back"), "Backspace");
+  KeyBindings b;
+  b.Define("Back", {"Escape"});
+  EXPECT_EQ(b.Names("Back"), std::vector<std::string>{"Escape"});
+  b.SetStore(&store);
+  EXPECT_EQ(b.Names("Back"), std::vector<std::string>{"Backspace"});
+}
+
+TEST(KeyNames, DisplayNamesReadAsWords) {
+  struct Case {
+    const char* name;
+    const char* shown;
+  } cases[] = {{"Right", "Right"}, {"Left Shift", "Left Shift"}, {"AC Back", "Browser Back"},
+               {"Gamepad A", "Pad A"}, {"Gamepad LeftShoulder", "Pad LB"}, {"Gamepad DPad Up", "Pad D-pad Up"},
+               {"Gamepad Start", "Pad Start"}};
+  for (const Case& c : cases) EXPECT_EQ(KeyBindings::DisplayName(*KeyBindings::Parse(c.name)), c.shown) << c.name;
+}
+
 struct FrameInput : ::testing::Test {
   std::unique_ptr<HeadlessHost> host = std::make_unique<HeadlessHost>();
 };
@@ -129,6 +188,34 @@ TEST_F(FrameInput, EscapeAndTheGamepadBackAreTheBackKey) {
   host->Step();
   EXPECT_TRUE(Input::backPressed());
   EXPECT_EQ(heard, 2);
+  Input::onBack.Remove(listener);
+}
+
+// While something holds the back key it is that owner's alone; the first
+// key down of a frame is what a rebinding hears.
+TEST_F(FrameInput, ACapturedBackKeyIsTheOwnersAloneUntilReleased) {
+  int heard = 0;
+  Event<>::Listener listener = [&] { ++heard; };
+  Input::onBack.Add(listener);
+  int owner = 0;
+  Input::CaptureBack(&owner);
+  Input::InjectKey(SDL_SCANCODE_ESCAPE, true);
+  host->Step();
+  EXPECT_FALSE(Input::backPressed());
+  EXPECT_TRUE(Input::GetActionDown("Back")) << "the owner still sees it";
+  EXPECT_EQ(Input::firstControlDown(), (InputControl{InputControl::Kind::Key, SDL_SCANCODE_ESCAPE}));
+  Input::ReleaseBack(&owner);
+  EXPECT_FALSE(Input::backPressed()) << "released late in the frame: the press stays the owner's";
+  Input::InjectKey(SDL_SCANCODE_ESCAPE, false);
+  host->Step();
+  Input::InjectKey(SDL_SCANCODE_Q, true);
+  Input::InjectKey(SDL_SCANCODE_ESCAPE, true);
+  host->Step();
+  EXPECT_TRUE(Input::backPressed());
+  EXPECT_EQ(heard, 1);
+  EXPECT_EQ(Input::firstControlDown(), (InputControl{InputControl::Kind::Key, SDL_SCANCODE_Q}));
+  host->Step();
+  EXPECT_EQ(Input::firstControlDown(), std::nullopt);
   Input::onBack.Remove(listener);
 }
 

@@ -1,6 +1,7 @@
 // The game's side of adverts in the real menu scene: the consent question on
 // first launch, the menu banner giving way to popups, the coin button paying
 // for a watched advert, and a panel moving out of the banner's way.
+#include <SDL_scancode.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -10,6 +11,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Host/HeadlessHost.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Services/AdConsent.h"
 #include "Engine/Services/FullScreenAd.h"
@@ -19,6 +21,7 @@
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Ads/AdsConsentForm.h"
+#include "Game/Ads/AdsHelper.h"
 #include "Game/Ads/UIButtonCoinAds.h"
 #include "Game/Ads/UIEvadeBanner.h"
 #include "Game/Data/DataGame.h"
@@ -71,8 +74,62 @@ class MenuAdverts : public ::testing::Test {
     return nullptr;
   }
 
+  PopupBehaviour* OpenSettings() {
+    auto* settings = PFramework::Runtime::PopupHelper::Create(*Engine::AssetDatabase::Load<Engine::Template>("UIPopupSettings"));
+    host.StepSeconds(0.6f);
+    return settings;
+  }
+  static bool AdvertsSwitchOn(PopupBehaviour* settings) {
+    return settings->transform()->Find("Card/Toggles/Adverts/Switch/On")->gameObject()->activeSelf();
+  }
+  void PressEscape() {
+    Engine::Input::InjectKey(SDL_SCANCODE_ESCAPE, true);
+    host.Step();
+    Engine::Input::InjectKey(SDL_SCANCODE_ESCAPE, false);
+    host.Step();
+  }
+
   Engine::HeadlessHost host;
 };
+
+TEST_F(MenuAdverts, TheSettingsSwitchWithdrawsConsentDroppingAdvertsAndGivesItAgain) {
+  LaunchAndAnswer(true);
+  ASSERT_TRUE(Vantor::VantorAdsSdk::IsRewardedReady());
+  PopupBehaviour* settings = OpenSettings();
+  EXPECT_TRUE(AdvertsSwitchOn(settings));
+  auto* toggle = settings->transform()->Find("Card/Toggles/Adverts")->gameObject()->GetComponent<Engine::UI::Button>();
+  toggle->onClick().Invoke();
+  EXPECT_EQ(AdConsent::status(), ConsentStatus::Declined);
+  EXPECT_FALSE(AdvertsSwitchOn(settings));
+  EXPECT_FALSE(Vantor::VantorAdsSdk::IsRewardedReady()) << "the loaded advert is dropped";
+  host.StepSeconds(12.0f);
+  EXPECT_FALSE(Vantor::VantorAdsSdk::IsRewardedReady()) << "and nothing loads again";
+  toggle->onClick().Invoke();
+  EXPECT_EQ(AdConsent::status(), ConsentStatus::Obtained);
+  EXPECT_TRUE(AdvertsSwitchOn(settings));
+  host.StepSeconds(2.0f);
+  EXPECT_TRUE(Vantor::VantorAdsSdk::IsRewardedReady());
+}
+
+// The back key over a full-screen advert is the advert's: it never closes the
+// popup under it, and once the advert has gone it is the popup's again.
+TEST_F(MenuAdverts, TheBackKeyUnderAnAdvertNeverReachesThePopupBelow) {
+  LaunchAndAnswer(true);
+  OpenSettings();
+  ASSERT_EQ(PopupBehaviour::PopupCount(), 1);
+  std::vector<bool> results;
+  Game::AdsHelper::ShowReward([&](bool ok) { results.push_back(ok); }, Game::AdsRewardPlacement::Shop_Get_Coin);
+  host.Step();
+  ASSERT_NE(Engine::Ads::FullScreenAdView::current(), nullptr);
+  PressEscape();
+  host.StepSeconds(0.5f);
+  EXPECT_EQ(Engine::Ads::FullScreenAdView::current(), nullptr) << "the back key closed the advert";
+  EXPECT_EQ(results, std::vector<bool>{false}) << "before its countdown ended";
+  EXPECT_EQ(PopupBehaviour::PopupCount(), 1) << "and only the advert";
+  PressEscape();
+  host.StepSeconds(0.6f);
+  EXPECT_EQ(PopupBehaviour::PopupCount(), 0);
+}
 
 TEST_F(MenuAdverts, AcceptingOnFirstLaunchLoadsAdvertsAndTheMenuShowsItsBanner) {
   LaunchAndAnswer(true);

@@ -32,7 +32,7 @@ struct Dialogs : MenuFixture {
     popup->transform()->Find(path)->gameObject()->GetComponent<Engine::UI::Button>()->onClick().Invoke();
   }
   static bool SwitchOn(PopupBehaviour* popup, const char* row) {
-    return popup->transform()->Find(std::string("Card/") + row + "/Switch/On")->gameObject()->activeSelf();
+    return popup->transform()->Find(std::string("Card/Toggles/") + row + "/Switch/On")->gameObject()->activeSelf();
   }
 };
 
@@ -42,19 +42,19 @@ TEST_F(Dialogs, MusicAndSoundSwitchesReadAnyVolumeAsOnAndSetFullOrNone) {
   PopupBehaviour* settings = Open("UIPopupSettings");
   EXPECT_TRUE(SwitchOn(settings, "Music")) << "0.4 is on";
   EXPECT_FALSE(SwitchOn(settings, "Sound"));
-  Click(settings, "Card/Music");
+  Click(settings, "Card/Toggles/Music");
   EXPECT_EQ(PDataMain::MusicVolume(), 0.0f);
   EXPECT_FALSE(SwitchOn(settings, "Music"));
-  Click(settings, "Card/Music");
+  Click(settings, "Card/Toggles/Music");
   EXPECT_EQ(PDataMain::MusicVolume(), 1.0f);
-  Click(settings, "Card/Sound");
+  Click(settings, "Card/Toggles/Sound");
   EXPECT_EQ(PDataMain::SoundVolume(), 1.0f);
   const bool vibration = DataGame::SettingsVibration();
-  Click(settings, "Card/Vibration");
+  Click(settings, "Card/Toggles/Vibration");
   EXPECT_EQ(DataGame::SettingsVibration(), !vibration);
   EXPECT_EQ(SwitchOn(settings, "Vibration"), !vibration);
   const bool full = Engine::Screen::fullScreen();
-  Click(settings, "Card/Fullscreen");
+  Click(settings, "Card/Toggles/Fullscreen");
   EXPECT_EQ(Engine::Screen::fullScreen(), !full) << "without a window only the state changes";
   Engine::Screen::SetFullScreen(full);
 }

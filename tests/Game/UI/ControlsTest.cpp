@@ -1,0 +1,129 @@
+// The controls popup in the real menu scene: rebinding by pressing a key,
+// the key moving from the action that held it, Escape keeping the old keys,
+// the reset, the choices read back after a restart, and the ride reading the
+// new key at once.
+#include <SDL_scancode.h>
+
+#include "Engine/Input/Input.h"
+#include "Engine/Input/PreferencesBindingStore.h"
+#include "Engine/Platform/Preferences.h"
+#include "Engine/UI/Button.h"
+#include "Game/Toast/UINotificationText.h"
+#include "Game/UI/UIKeyBindings.h"
+#include "MenuFixture.h"
+#include "PFramework/Runtime/Popups/PopupBehaviour.h"
+#include "PFramework/Runtime/Popups/PopupHelper.h"
+#include "support/TempDataFolder.h"
+
+namespace menu {
+namespace {
+
+using Engine::Input;
+using Names = std::vector<std::string>;
+using PFramework::Runtime::PopupBehaviour;
+
+struct ControlsPopup : MenuFixture {
+  test::TempDataFolder data;
+  Engine::PreferencesBindingStore store;
+
+  void SetUp() override {
+    Input::bindings().SetStore(&store);
+    LoadMenu();
+    popup = PFramework::Runtime::PopupHelper::Create(*Engine::AssetDatabase::Load<Engine::Template>("UIPopupKeyBindings"));
+    host_.StepSeconds(0.6f);
+    keys = popup->GetComponent<Game::UIKeyBindings>();
+    ASSERT_NE(keys, nullptr);
+  }
+  void TearDown() override {
+    Input::bindings().ResetAll();
+    Input::bindings().SetStore(nullptr);
+  }
+
+  // A click on the action's row, then a key press and release on the frames after.
+  void Rebind(const std::string& action, int scancode) {
+    keys->RowFor(action)->Button()->onClick().Invoke();
+    host_.Step();
+    Press(scancode);
+  }
+  void Press(int scancode) {
+    Input::InjectKey(scancode, true);
+    host_.Step();
+    Input::InjectKey(scancode, false);
+    host_.Step();
+  }
+  Names Caps(const std::string& action) { return keys->RowFor(action)->CapNames(); }
+
+  PopupBehaviour* popup = nullptr;
+  Game::UIKeyBindings* keys = nullptr;
+};
+
+TEST_F(ControlsPopup, EveryActionShowsItsKeysByName) {
+  EXPECT_EQ(Caps("Throttle"), (Names{"Right", "D", "Pad A", "Pad D-pad Right"}));
+  EXPECT_EQ(Caps("LeanLeft"), (Names{"Up", "W", "Pad LB", "Pad D-pad Up"}));
+  EXPECT_EQ(Caps("Back"), (Names{"Escape", "Browser Back", "Pad B", "Pad Back"}));
+  EXPECT_EQ(Caps("Pause"), (Names{"P", "Pad Start"}));
+}
+
+TEST_F(ControlsPopup, APressedKeyMovesFromTheActionThatHeldItAndTheRideUsesItAtOnce) {
+  Rebind("Brake", SDL_SCANCODE_D);
+  EXPECT_EQ(keys->Listening(), nullptr);
+  EXPECT_EQ(Caps("Brake"), (Names{"D", "Pad X", "Pad D-pad Left"})) << "the key replaces the keys; buttons stay";
+  EXPECT_EQ(Caps("Throttle"), (Names{"Right", "Pad A", "Pad D-pad Right"}));
+  auto* toast = Find<Game::UINotificationText>();
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->text(), "D moved from Throttle to Brake");
+
+  Input::InjectKey(SDL_SCANCODE_D, true);
+  host_.Step();
+  EXPECT_TRUE(Input::GetAction("Brake"));
+  EXPECT_FALSE(Input::GetAction("Throttle"));
+  Input::InjectKey(SDL_SCANCODE_D, false);
+  host_.Step();
+
+  // As after a restart: the store is read again.
+  Engine::Preferences::Close();
+  Input::bindings().SetStore(&store);
+  EXPECT_EQ(Input::bindings().Names("Brake"), (Names{"D", "Gamepad X", "Gamepad Dpleft"}));
+  EXPECT_EQ(Input::bindings().Names("Throttle"), (Names{"Right", "Gamepad A", "Gamepad Dpright"}));
+}
+
+TEST_F(ControlsPopup, EscapeKeepsTheOldKeysAndTheBackKeyThenClosesThePopup) {
+  keys->RowFor("Throttle")->Button()->onClick().Invoke();
+  host_.Step();
+  EXPECT_TRUE(keys->RowFor("Throttle")->IsListening());
+  Press(SDL_SCANCODE_ESCAPE);
+  EXPECT_EQ(keys->Listening(), nullptr);
+  EXPECT_EQ(Caps("Throttle"), (Names{"Right", "D", "Pad A", "Pad D-pad Right"}));
+  EXPECT_EQ(PopupBehaviour::PopupCount(), 1) << "the Escape that stopped listening closed nothing";
+  Press(SDL_SCANCODE_ESCAPE);
+  host_.StepSeconds(0.6f);
+  EXPECT_EQ(PopupBehaviour::PopupCount(), 0);
+}
+
+TEST_F(ControlsPopup, TheKeyThatClickedTheRowIsNotTakenAsTheAnswer) {
+  Input::InjectKey(SDL_SCANCODE_RETURN, true);
+  host_.Step();
+  keys->Listen(keys->RowFor("Pause"));  // in the frame the key went down, as a keyboard press does
+  host_.Step();
+  EXPECT_TRUE(keys->RowFor("Pause")->IsListening());
+  Input::InjectKey(SDL_SCANCODE_RETURN, false);
+  Press(SDL_SCANCODE_F1);
+  EXPECT_EQ(Caps("Pause"), (Names{"F1", "Pad Start"}));
+}
+
+TEST_F(ControlsPopup, ResetBringsEveryDefaultBackAndStoresIt) {
+  Rebind("LeanLeft", SDL_SCANCODE_S);
+  Rebind("Back", SDL_SCANCODE_BACKSPACE);
+  ASSERT_EQ(Caps("LeanRight"), (Names{"Down", "Pad RB", "Pad D-pad Down"}));
+  popup->transform()->Find("Card/Reset")->gameObject()->GetComponent<Engine::UI::Button>()->onClick().Invoke();
+  host_.Step();
+  EXPECT_EQ(Caps("LeanLeft"), (Names{"Up", "W", "Pad LB", "Pad D-pad Up"}));
+  EXPECT_EQ(Caps("LeanRight"), (Names{"Down", "S", "Pad RB", "Pad D-pad Down"}));
+  EXPECT_EQ(Caps("Back"), (Names{"Escape", "Browser Back", "Pad B", "Pad Back"}));
+  Engine::Preferences::Close();
+  Input::bindings().SetStore(&store);
+  EXPECT_EQ(Input::bindings().Names("Back"), (Names{"Escape", "AC Back", "Gamepad B", "Gamepad Back"}));
+}
+
+}  // namespace
+}  // namespace menu
