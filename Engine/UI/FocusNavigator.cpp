@@ -79,6 +79,7 @@ bool Reachable(const Button& button) {
 }
 
 std::vector<Button*> Candidates() {
+  Canvas::LayoutAll();  // boxes where they are drawn, also for objects made this frame
   std::vector<Button*> all;
   GameObject::FindObjectsOfType(all);
   std::erase_if(all, [](Button* b) { return !Reachable(*b); });

@@ -1,9 +1,13 @@
 // The settings switches, the rating prompt and the yes-or-no question, as
 // shipped, in the menu scene.
+#include <SDL_scancode.h>
+
 #include "Engine/Core/Application.h"
 #include "Engine/Platform/UrlOpener.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/Input/Input.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/FocusNavigator.h"
 #include "Game/Data/DataGame.h"
 #include "Game/Gameplay/RatePopup.h"
 #include "Game/UI/UIButtonToggleSetting.h"
@@ -57,6 +61,44 @@ TEST_F(Dialogs, MusicAndSoundSwitchesReadAnyVolumeAsOnAndSetFullOrNone) {
   Click(settings, "Card/Toggles/Fullscreen");
   EXPECT_EQ(Engine::Screen::fullScreen(), !full) << "without a window only the state changes";
   Engine::Screen::SetFullScreen(full);
+}
+
+// The keyboard works the popup on top and nothing under it: arrows move a
+// visible ring, Enter presses, a pointer press hides the ring.
+TEST_F(Dialogs, ArrowsAndEnterWorkTheSettingsPopupAndNothingUnderIt) {
+  PopupBehaviour* settings = Open("UIPopupSettings");
+  PDataMain::SetMusicVolume(1.0f);
+  auto press = [&](int scancode) {
+    Engine::Input::InjectKey(scancode, true);
+    host_.Step();
+    Engine::Input::InjectKey(scancode, false);
+    host_.Step();
+  };
+  auto focused = [] {
+    Engine::UI::Button* b = Engine::UI::FocusNavigator::current();
+    return b ? b->gameObject()->name() : std::string();
+  };
+  struct Step {
+    int key;
+    const char* focused;
+  } steps[] = {{SDL_SCANCODE_DOWN, "Close"}, {SDL_SCANCODE_DOWN, "Sound"}, {SDL_SCANCODE_LEFT, "Music"},
+               {SDL_SCANCODE_DOWN, "Vibration"}, {SDL_SCANCODE_DOWN, "Adverts"}, {SDL_SCANCODE_DOWN, "Keys"},
+               {SDL_SCANCODE_DOWN, "Version"}, {SDL_SCANCODE_UP, "Keys"}, {SDL_SCANCODE_UP, "Adverts"},
+               {SDL_SCANCODE_UP, "Vibration"}, {SDL_SCANCODE_UP, "Music"}};
+  for (const Step& step : steps) {
+    press(step.key);
+    EXPECT_EQ(focused(), step.focused);
+    EXPECT_TRUE(Engine::UI::FocusNavigator::current()->transform()->IsChildOf(settings->transform()));
+  }
+  EXPECT_TRUE(Engine::UI::FocusNavigator::ringVisible());
+  press(SDL_SCANCODE_RETURN);
+  EXPECT_EQ(PDataMain::MusicVolume(), 0.0f) << "Enter pressed the music switch";
+  EXPECT_FALSE(SwitchOn(settings, "Music"));
+  Engine::Input::InjectPointerDown(0, {5, 5});
+  host_.Step();
+  Engine::Input::InjectPointerUp(0, {5, 5});
+  host_.Step();
+  EXPECT_FALSE(Engine::UI::FocusNavigator::ringVisible()) << "the pointer took over";
 }
 
 TEST_F(Dialogs, RatingOpensTheStoreThenClosesOnReturnAndIsNeverOfferedAgain) {
