@@ -27,6 +27,7 @@
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/Screenshot.h"
 #include "Game/Ads/AdsConsentForm.h"
+#include "Game/Debug/DebugPanel.h"
 #include "Game/Gameplay/GameHelper.h"
 #include "Game/Replay/Autopilot.h"
 #include "Game/Replay/HeadlessRide.h"
@@ -300,6 +301,8 @@ int main(int argc, char** argv) {
   if (auto code = ParseOptions(argc, argv, options)) return *code;
   // A player sees warnings and errors; the start-up's progress lines are for whoever asks.
   if (!options.verbose) Engine::Debug::set_printLevel(Engine::LogType::Warning);
+  // The testers' panel answers the debug popup's ten taps.
+  Game::DebugPanel::Install();
   bool unknownScreen = false;
   const Screen* screen = ChosenScreen(options, unknownScreen);
   if (unknownScreen) return ExitCode::kUsage;

@@ -12,6 +12,7 @@
 #include "Engine/Platform/QuitSignals.h"
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/Screen.h"
+#include "Engine/UI/ImGuiHost.h"
 
 namespace Engine {
 namespace {
@@ -171,6 +172,8 @@ void WindowHost::PumpEvents() {
       ToggleFullscreen();
       continue;
     }
+    // An open debug panel keeps the pointer and keys it is using from the game.
+    if (UI::ImGuiHost::ProcessEvent(e)) continue;
     // Pointer positions are in drawable pixels, the space cameras and the UI draw in.
     int dw = device_->width(), dh = device_->height();
     if (w > 0 && h > 0 && (dw != w || dh != h)) {

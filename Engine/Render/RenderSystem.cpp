@@ -28,6 +28,7 @@ struct State {
   std::vector<Renderer*> visible;
   std::vector<Camera*> cameras;
   RenderSystem::Stats stats;
+  RenderSystem::DeviceOverlay deviceOverlay;
 };
 
 State& S() {
@@ -38,6 +39,7 @@ State& S() {
 void RenderHook() {
   if (RenderDevice* device = RenderDevice::current()) {
     RenderSystem::RenderFrame(*device);
+    if (S().deviceOverlay) S().deviceOverlay();
     Screenshot::OnFrameDrawn(*device);
   }
 }
@@ -114,6 +116,8 @@ void RenderSystem::RenderFrame(RenderDevice& device) {
   s.list.Clear();  // lets go of the frame's textures
   cameras.clear();
 }
+
+void RenderSystem::SetDeviceOverlay(DeviceOverlay overlay) { S().deviceOverlay = std::move(overlay); }
 
 void RenderSystem::AddOverlay(int order, Overlay overlay) {
   auto& l = S().overlays;

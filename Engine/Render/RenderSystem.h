@@ -37,6 +37,11 @@ class RenderSystem {
   static void AddOverlay(int order, Overlay overlay);
   static void RemoveOverlay(const Overlay& overlay);
 
+  // Drawing straight on the device above the finished frame (the debug
+  // panel), before a screenshot reads it; at most one at a time.
+  using DeviceOverlay = Delegate<void()>;
+  static void SetDeviceOverlay(DeviceOverlay overlay);
+
   // The front-most renderer under a screen point (pixels, origin bottom left), or null.
   static Renderer* Pick(const Camera& camera, Vector2 screenPoint);
 

@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Render/RenderSystem.h"
 #include "Engine/Render/Screen.h"
 
 namespace Engine::UI {
@@ -44,12 +45,14 @@ bool ImGuiHost::Start(SDL_Renderer* renderer, SDL_Window* window) {
     return false;
   }
   S() = {renderer, window, true};
+  RenderSystem::SetDeviceOverlay(&ImGuiHost::Frame);
   return true;
 }
 
 void ImGuiHost::Stop() {
   HostState& s = S();
   if (!s.running) return;
+  RenderSystem::SetDeviceOverlay({});
   if (s.window) ImGui_ImplSDL2_Shutdown();
   ImGui_ImplSDLRenderer_Shutdown();
   ImGui::DestroyContext();
@@ -60,7 +63,7 @@ bool ImGuiHost::running() { return S().running; }
 
 bool ImGuiHost::ProcessEvent(const SDL_Event& event) {
   HostState& s = S();
-  if (!s.running || !s.window) return false;
+  if (!s.running || !s.window || onPanels.empty()) return false;
   ImGui_ImplSDL2_ProcessEvent(&event);
   const ImGuiIO& io = ImGui::GetIO();
   switch (event.type) {
@@ -80,7 +83,8 @@ bool ImGuiHost::ProcessEvent(const SDL_Event& event) {
 
 void ImGuiHost::Frame() {
   HostState& s = S();
-  if (!s.running) return;
+  // With no panel open nothing is built or drawn.
+  if (!s.running || onPanels.empty()) return;
   ImGui_ImplSDLRenderer_NewFrame();
   if (s.window) {
     ImGui_ImplSDL2_NewFrame();

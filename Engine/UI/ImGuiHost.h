@@ -1,9 +1,11 @@
 #pragma once
-// Dear ImGui drawn above everything else, for the in-app debug panel. The
-// window host starts it on its renderer and window, feeds it SDL events, and
-// calls Frame() after the scene and the UI are drawn and before presenting.
-// Headless (a software renderer, no window) it runs without the platform
-// side: the display size comes from the Screen and time from the engine clock.
+// Dear ImGui drawn above everything else, for the in-app debug panel. Whoever
+// opens the first panel starts it on the current renderer (and its window);
+// from then on each frame draws it after the scene and the UI and before a
+// screenshot or the present, and the window host feeds it SDL events. With
+// no panel in onPanels it takes no events and draws nothing. Headless (a
+// software renderer, no window) it runs without the platform side: the
+// display size comes from the Screen and time from the engine clock.
 #include <SDL.h>
 
 #include "Engine/Core/Event.h"

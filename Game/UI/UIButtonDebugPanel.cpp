@@ -9,15 +9,17 @@ void UIButtonDebugPanel::Button_OnClick() {
   if (!s_initialized) {
     s_initialized = true;
     ++s_initializeCount;
+    if (s_service.initialize) s_service.initialize();
   }
   ShowPanel();
 }
 
-// The in-app panel (with its entry-code check) is not part of this build yet:
-// the request is logged so a tester sees that the taps arrived.
+// Without a panel (a test of the button alone) the request is logged, so a
+// tester sees that the taps arrived.
 void UIButtonDebugPanel::ShowPanel() {
   ++s_showCount;
-  Engine::Debug::Log("Debug panel requested; this build has no in-app panel");
+  if (s_service.show) s_service.show();
+  else Engine::Debug::Log("Debug panel requested; this build has no in-app panel");
 }
 
 }  // namespace Game

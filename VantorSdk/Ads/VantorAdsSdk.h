@@ -68,9 +68,10 @@ class VantorAdsSdk {
 
   // Seconds since the installation's first launch.
   static float TimeSinceFirstOpen();
+  // The pacing clock: seconds since the process started (s_lastTimeShowInter is on it).
+  static float Now();
 
  private:
-  static float Now();
   // VantorConfig's freeAds: every request succeeds at once and nothing is shown.
   static bool FreeAds();
 };

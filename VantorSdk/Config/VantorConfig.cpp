@@ -59,6 +59,7 @@ void VantorConfig::Fields(Engine::FieldVisitor& v) {
   v("advertServerUrl", advertServerUrl);
   v("leaderboardUrl", leaderboardUrl);
   v("caBundle", caBundle);
+  v("debugPanelCode", debugPanelCode);
 }
 
 VantorConfig* VantorConfig::CONFIG() {

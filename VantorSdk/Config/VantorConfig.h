@@ -46,6 +46,9 @@ class VantorConfig : public Engine::ScriptableObject {
   std::string advertServerUrl;  // serves advert creatives
   std::string leaderboardUrl;   // the leaderboard socket (wss)
   std::string caBundle;
+  // The testers' debug panel entry code, only as its salted hash
+  // ("pbkdf2-sha256$ITERATIONS$SALT$HASH", hex); empty: the panel stays shut.
+  std::string debugPanelCode;
 };
 
 }  // namespace Vantor

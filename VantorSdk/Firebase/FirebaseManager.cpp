@@ -27,6 +27,8 @@ using Clock = std::chrono::steady_clock;
 
 struct FirebaseState {
   Values activated;
+  FirebaseManager::ConfigSource activatedSource = FirebaseManager::ConfigSource::Default;
+  FirebaseManager::ConfigSource inForce = FirebaseManager::ConfigSource::Default;
   std::optional<Clock::time_point> lastFetch;
   Engine::HttpHandle fetch;
   Engine::HttpHandle post;
@@ -135,6 +137,7 @@ void FirebaseManager::Init() {
   s.clientId = Engine::Preferences::GetString(VantorLog::CLIENT_ID);
   if (auto stored = ParseValues(Engine::Preferences::GetString(PREF_ACTIVATED, "{}"))) {
     s.activated = std::move(*stored);
+    s.activatedSource = FirebaseManager::ConfigSource::Stored;
   } else {
     Engine::Debug::LogWarning("FirebaseManager: the stored remote configuration is unreadable; it is dropped");
     s.activated.clear();
@@ -175,6 +178,7 @@ void FirebaseManager::FetchDataAsync() {
           Engine::Debug::LogWarning("FirebaseManager: fetch failed (" + r.error + "); the activated values stay");
         } else if (auto values = ParseValues(r.body)) {
           state.activated = std::move(*values);
+          state.activatedSource = ConfigSource::Fetched;
           Engine::Preferences::SetString(PREF_ACTIVATED, Dump(nlohmann::json(state.activated)));
         } else {
           Engine::Debug::LogError(
@@ -183,6 +187,10 @@ void FirebaseManager::FetchDataAsync() {
         LoadRemoteConfig();
       });
 }
+
+FirebaseManager::ConfigSource FirebaseManager::RemoteConfigSource() { return S().inForce; }
+
+const std::map<std::string, std::string>& FirebaseManager::ActivatedValues() { return S().activated; }
 
 void FirebaseManager::LoadRemoteConfig() {
   Engine::Debug::Log("LoadRemoteConfig");
@@ -194,6 +202,7 @@ void FirebaseManager::LoadRemoteConfig() {
   }
   RemoteConfig::CONFIG() = std::move(*config);
   RemoteConfig::CONFIG().DecodeData();
+  S().inForce = S().activated.empty() ? ConfigSource::Default : S().activatedSource;
   Engine::Debug::Log("LoadRemoteConfig Complete: " + RemoteConfig::CONFIG().ToJson());
   eventRemoteConfigLoaded.Invoke();
 }

@@ -56,6 +56,13 @@ class FirebaseManager {
   static bool GetBoolValueConfig(std::string_view key, bool def);
   static float GetFloatValueConfig(std::string_view key, float def);
 
+  // Where the configuration in force came from: the code's defaults, the
+  // values activated at an earlier launch, or a fetch of this one.
+  enum class ConfigSource { Default, Stored, Fetched };
+  static ConfigSource RemoteConfigSource();
+  // The activated values (remote keys to texts) the configuration in force was made from.
+  static const std::map<std::string, std::string>& ActivatedValues();
+
   // Stops requests in flight, writes queued analytics locally and forgets
   // the process state (SDK shutdown, tests).
   static void Shutdown();
