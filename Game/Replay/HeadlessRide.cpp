@@ -24,7 +24,8 @@ RideRun RideHeadless(const RideRequest& request) {
   if (request.replay) setup = {request.replay->level, request.replay->challenge, request.replay->checkpoint,
                                request.replay->seed};
   std::unique_ptr<RideDriver> driver;
-  if (request.replay) driver = std::make_unique<ReplayDriver>(*request.replay);
+  if (request.makeDriver) driver = request.makeDriver();
+  else if (request.replay) driver = std::make_unique<ReplayDriver>(*request.replay);
   else if (request.autopilot) driver = std::make_unique<Autopilot>(request.autopilotSeed);
 
   if (request.frameDeltas.empty()) throw std::invalid_argument("a ride needs at least one frame length");

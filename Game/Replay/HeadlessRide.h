@@ -7,6 +7,8 @@
 //   bool same = run.result.hash == replay.hash;
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -23,6 +25,8 @@ struct RideRequest {
   RideSetup setup;
   const Replay* replay = nullptr;  // play this back
   bool autopilot = true;           // without a replay: the bot rides, or nobody touches the buttons
+  // Set: the driver it makes rides instead of a replay or the bot (a search trying presses).
+  std::function<std::unique_ptr<RideDriver>()> makeDriver;
   uint64_t autopilotSeed = 1;
   std::filesystem::path assets;  // empty: the build's asset folder
   float timeLimit = RideSession::kDefaultTimeLimit;

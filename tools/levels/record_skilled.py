@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
 """Records each level's skilled ride and sets its star times from it.
 
-  python3 tools/levels/record_skilled.py [--game build/test/flipride] [--seeds 24] [--jobs 4] [NAME ...]
+  python3 tools/levels/record_skilled.py [--search build/test/tools/search/flipride_search] [--jobs 4]
+                                         [--segments 40] [--rollouts 2] [--tempers 48] [--fresh] [NAME ...]
 
-The autopilot rides the level with each of its tempers (seeds 1 to --seeds: top speed, how hard it
-corrects, when it sets off, whether it flips when the air allows); the fastest ride that finishes,
-by scored time (each flip takes half a second off), becomes assets/replays/<name>.replay and its
-time goes into tools/levels/skilled_times.json. Then the star times of every level are written
-from those times (levels.py). A level no temper finishes keeps the replay it had and is named at
-the end; the script then fails.
+Each level's ride comes from the search over presses (tools/search): it starts from the level's
+shipped replay, when that still finishes, and from the best of the autopilot's tempers, then
+walks along the ride trying other presses a segment at a time and keeps every ride that finishes
+faster by scored time (each flip takes half a second off). Several levels are searched at once,
+one process each. The search keeps its state under build/test/search-state/, so a rerun (after
+a stop) resumes where it was; --fresh starts the named levels again.
+
+The ride found becomes assets/replays/<name>.replay, its time and flips go into
+tools/levels/skilled_times.json, and the star times of every level are written from those times
+(levels.py). A level the search cannot finish keeps the replay it had and is named at the end;
+the script then fails.
 """
 
 import argparse
@@ -18,7 +24,7 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
+import threading
 
 sys.path.insert(0, os.path.dirname(__file__))
 import levels  # noqa: E402
@@ -26,19 +32,28 @@ import naive_check  # noqa: E402
 
 ROOT = levels.ROOT
 TIMES = os.path.join(os.path.dirname(__file__), "skilled_times.json")
+STATE = os.path.join(ROOT, "build", "test", "search-state")
 
 
-def ride(game, folder, index, challenge, name, seed):
-    path = os.path.join(folder, "%s-%d.replay" % (name, seed))
-    flags = [game, "--headless", "--autopilot", "--level", str(index), "--seed", str(seed), "--record", path,
-             "--result-json", "--assets", os.path.join(ROOT, "assets")]
+def search(args, index, challenge, name):
+    state = os.path.join(STATE, name)
+    if args.fresh:
+        for path in (state, state + ".replay"):
+            if os.path.exists(path):
+                os.remove(path)
+    found = state + ".found.replay"
+    flags = [args.search, "--level", str(index), "--out", found, "--state", state,
+             "--start", os.path.join(ROOT, "assets", "replays", name + ".replay"),
+             "--assets", os.path.join(ROOT, "assets"), "--segments", args.segments,
+             "--rollouts", str(args.rollouts), "--tempers", str(args.tempers)]
     if challenge:
         flags.append("--challenge")
-    out = subprocess.run(flags, capture_output=True, text=True)
+    with open(state + ".log", "w") as log:
+        out = subprocess.run(flags, stdout=subprocess.PIPE, stderr=log, text=True)
     for line in out.stdout.splitlines():
-        if line.startswith("{"):
-            return json.loads(line), path
-    return {"outcome": "none"}, path
+        if line.startswith("{") and out.returncode == 0:
+            return json.loads(line), found
+    return None, found
 
 
 def load_times():
@@ -48,37 +63,48 @@ def load_times():
     return {}
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--game", default=os.path.join(ROOT, "build", "test", "flipride"))
-    parser.add_argument("--seeds", type=int, default=24)
-    parser.add_argument("--jobs", type=int, default=4)
-    parser.add_argument("names", nargs="*")
-    args = parser.parse_args()
-
-    todo = [(i, c, n) for i, c, n in naive_check.catalogue_levels() if not args.names or n in args.names]
-    times = load_times()
-    failed = []
-    with tempfile.TemporaryDirectory() as folder, concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        rides = {(n, s): pool.submit(ride, args.game, folder, i, c, n, s) for i, c, n in todo
-                 for s in range(1, args.seeds + 1)}
-        for i, c, name in todo:
-            finished = [(job.result()[0], s, job.result()[1]) for (n, s), job in rides.items()
-                        if n == name and job.result()[0]["outcome"] == "finish"]
-            if not finished:
-                failed.append(name)
-                continue
-            best, seed, path = min(finished, key=lambda f: (f[0]["time"], f[1]))
-            shutil.copyfile(path, os.path.join(ROOT, "assets", "replays", name + ".replay"))
-            times[name] = {"time": best["time"], "flips": best["flips"], "seed": seed}
-            print("%s: %.2f s (%d flips, temper %d; %d of %d tempers finish)" % (
-                name, best["time"], best["flips"], seed, len(finished), args.seeds))
+def save_times(times):
     with open(TIMES, "w") as f:
         json.dump(times, f, indent=1, sort_keys=True)
         f.write("\n")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--search", default=os.path.join(ROOT, "build", "test", "tools", "search", "flipride_search"))
+    parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--segments", default="40", help="steps a tried press is held, a pass each: 40 or 40,15")
+    parser.add_argument("--rollouts", type=int, default=2)
+    parser.add_argument("--tempers", type=int, default=48)
+    parser.add_argument("--fresh", action="store_true", help="forget the kept search state of these levels")
+    parser.add_argument("names", nargs="*")
+    args = parser.parse_args()
+
+    os.makedirs(STATE, exist_ok=True)
+    todo = [(i, c, n) for i, c, n in naive_check.catalogue_levels() if not args.names or n in args.names]
+    # The longest first, so the last to finish is a short one.
+    before = load_times()
+    todo.sort(key=lambda level: -before.get(level[2], {}).get("time", 0))
+    times, lock, failed = load_times(), threading.Lock(), []
+    with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
+        jobs = {pool.submit(search, args, i, c, n): n for i, c, n in todo}
+        for job in concurrent.futures.as_completed(jobs):
+            name = jobs[job]
+            result, found = job.result()
+            if result is None or result["outcome"] != "finish":
+                failed.append(name)
+                continue
+            with lock:
+                shutil.copyfile(found, os.path.join(ROOT, "assets", "replays", name + ".replay"))
+                was = before.get(name, {}).get("time")
+                times[name] = {"time": result["time"], "flips": result["flips"]}
+                save_times(times)
+            print("%s: %.2f s, %d flips%s" % (name, result["time"], result["flips"],
+                                              "" if was is None else " (was %.2f s)" % was), flush=True)
     levels.write_all()
-    for name in failed:
-        print("%s: no temper finishes it; its replay is left as it was" % name, file=sys.stderr)
+    for name in sorted(failed):
+        print("%s: the search finds no ride that finishes it (see %s.log); its replay is left as it was" % (
+            name, os.path.join(STATE, name)), file=sys.stderr)
     return 1 if failed else 0
 
 
