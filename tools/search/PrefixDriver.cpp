@@ -1,4 +1,4 @@
-#include "PrefixDriver.h"
+#include "tools/search/PrefixDriver.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "RideSearch.h"
+#include "tools/search/RideSearch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 
 #include "Engine/Core/Time.h"
 #include "Game/Replay/HeadlessRide.h"
-#include "PrefixDriver.h"
+#include "tools/search/PrefixDriver.h"
 
 namespace Search {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "Game/Replay/HeadlessRide.h"
-#include "RideSearch.h"
+#include "tools/search/RideSearch.h"
 
 namespace {
 
