@@ -2,7 +2,7 @@
 """Records each level's skilled ride and sets its star times from it.
 
   python3 tools/levels/record_skilled.py [--search build/test/tools/search/flipride_search] [--jobs 4]
-                                         [--segments 40] [--rollouts 2] [--tempers 48] [--fresh] [NAME ...]
+                                         [--segments 50] [--rollouts 1] [--tempers 24] [--fresh] [NAME ...]
 
 Each level's ride comes from the search over presses (tools/search): it starts from the level's
 shipped replay, when that still finishes, and from the best of the autopilot's tempers, then
@@ -73,9 +73,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--search", default=os.path.join(ROOT, "build", "test", "tools", "search", "flipride_search"))
     parser.add_argument("--jobs", type=int, default=4)
-    parser.add_argument("--segments", default="40", help="steps a tried press is held, a pass each: 40 or 40,15")
-    parser.add_argument("--rollouts", type=int, default=2)
-    parser.add_argument("--tempers", type=int, default=48)
+    parser.add_argument("--segments", default="50", help="steps a tried press is held, a pass each: 40 or 40,15")
+    parser.add_argument("--rollouts", type=int, default=1)
+    parser.add_argument("--tempers", type=int, default=24)
     parser.add_argument("--fresh", action="store_true", help="forget the kept search state of these levels")
     parser.add_argument("names", nargs="*")
     args = parser.parse_args()

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
 #include "Game/Replay/HeadlessRide.h"
 #include "tools/search/PrefixDriver.h"
@@ -74,6 +75,8 @@ std::optional<Ride> RideSearch::Try(const std::vector<uint8_t>& prefix, uint64_t
   request.record = true;
   request.makeDriver = [&prefix, seed] { return std::make_unique<PrefixDriver>(prefix, seed); };
   Game::RideRun run = Game::RideHeadless(request);
+  // Stopped (a signal): the ride was cut short, so the segment was not really tried.
+  if (Engine::Application::quitRequested()) throw std::runtime_error("stopped; the search resumes from its last segment");
   if (run.result.outcome != Game::RideOutcome::Finish) return std::nullopt;
   return Ride{run.result, std::move(run.recording)};
 }
