@@ -14,6 +14,7 @@
 #include "VantorSdk/Config/VantorConfig.h"
 #include "VantorSdk/Firebase/FirebaseManager.h"
 #include "VantorSdk/Ads/VantorAdsSdk.h"
+#include "VantorSdk/Leaderboard/ServerLogger.h"
 #include "VantorSdk/Log/VantorLog.h"
 #include "VantorSdk/Utils/AppUtils.h"
 
@@ -69,6 +70,8 @@ void VantorSdk::RuntimeInit() {
     AdjustManager::Init();
     FirebaseManager::Init();
     VantorAdsSdk::InitAds();
+    if (const VantorConfig* config = VantorConfig::CONFIG(); config && !config->leaderboardUrl.empty())
+      ServerLogger::Init(config->leaderboardUrl);
   } catch (const std::exception& e) {
     // The later services stay off and every report is ignored, so a broken
     // configuration shows at once rather than as missing data later.
@@ -80,6 +83,7 @@ void VantorSdk::RuntimeInit() {
 
 void VantorSdk::Shutdown() {
   if (VantorLog* log = VantorLog::Instance()) Engine::Object::DestroyImmediate(log->gameObject());
+  if (ServerLogger* logger = ServerLogger::Instance()) Engine::Object::DestroyImmediate(logger->gameObject());
   AdjustManager::Reset();
   FirebaseManager::Shutdown();
   VantorAdsSdk::Shutdown();
@@ -135,6 +139,49 @@ void VantorSdk::LogEvent(std::string_view eventName, const KeyValues& keyValues)
   KeyValues values = keyValues;
   values.insert(values.end(), {std::string("eventName"), std::string(eventName), std::string("countPlay"), countPlay});
   VantorLog::Log("log_evt", values);
+}
+
+namespace {
+
+// The client to ask, or null when answers cannot come (the callback then gets null at once).
+ServerLogger* Leaderboard() { return VantorSdk::isInitialized ? ServerLogger::Instance() : nullptr; }
+
+}  // namespace
+
+void VantorSdk::UpdateUserInfo(const KeyValues& keyValues) {
+  if (ServerLogger* logger = Leaderboard()) logger->UpdateProperty(keyValues);
+}
+
+void VantorSdk::GetMyUserInfo(const Keys& keys, std::function<void(const SCUserInfo*)> callback) {
+  GetUserInfo(std::nullopt, keys, std::move(callback));
+}
+
+void VantorSdk::GetUserInfo(std::optional<std::string> userId, const Keys& keys,
+                            std::function<void(const SCUserInfo*)> callback) {
+  ServerLogger* logger = Leaderboard();
+  if (!logger) return callback(nullptr);
+  logger->OnUserInfo.push_back([callback](const SCUserInfo& answer) { callback(&answer); });
+  logger->GetUserInfo(std::move(userId), keys);
+}
+
+void VantorSdk::GetTopRank(int32_t boardId, int32_t numRow, const Keys& keys,
+                           std::function<void(const SCLeaderBoard*)> callback) {
+  ServerLogger* logger = Leaderboard();
+  if (!logger) return callback(nullptr);
+  logger->OnLeaderBoard.push_back([callback](const SCLeaderBoard& answer) { callback(&answer); });
+  logger->GetLeaderBoard(boardId, 0, numRow, keys);
+}
+
+void VantorSdk::GetNearbyMyRank(int32_t boardId, int32_t numAbove, int32_t numBelow, const Keys& keys,
+                                std::function<void(const SCMyRank*)> callback) {
+  ServerLogger* logger = Leaderboard();
+  if (!logger) return callback(nullptr);
+  logger->OnMyRank.push_back([callback](const SCMyRank& answer) { callback(&answer); });
+  logger->GetMyRank(boardId, numAbove, numBelow, keys);
+}
+
+void VantorSdk::GetMyRank(int32_t boardId, const Keys& keys, std::function<void(const SCMyRank*)> callback) {
+  GetNearbyMyRank(boardId, 0, 0, keys, std::move(callback));
 }
 
 }  // namespace Vantor

@@ -3,12 +3,19 @@
 // free-form reports that become event-log requests (adverts also go to
 // analytics and attribution). Main thread only; no call waits for the network.
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "VantorSdk/Log/KeyValues.h"
 
 namespace Vantor {
+
+struct SCLeaderBoard;
+struct SCMyRank;
+struct SCUserInfo;
 
 // Names are sent as text ("PLAY", "REWARDED", "SHOW").
 enum class GameLoggerLevelPlayState : int { PLAY = 0, WIN = 1, LOSE = 2 };
@@ -51,6 +58,20 @@ class VantorSdk {
                      const KeyValues& keyValues = {});
   static void LogEvent(std::string_view eventName, const KeyValues& keyValues);
   static void SetAbTestId(int32_t id) { abTestId = id; }
+
+  // User records and leaderboards, through the leaderboard client. Each
+  // callback gets every later answer of its kind (listeners stay), or null at
+  // once when the SDK is not initialised or no leaderboard server is configured.
+  using Keys = std::vector<std::string>;
+  static void UpdateUserInfo(const KeyValues& keyValues);
+  static void GetMyUserInfo(const Keys& keys, std::function<void(const SCUserInfo*)> callback);
+  static void GetUserInfo(std::optional<std::string> userId, const Keys& keys,
+                          std::function<void(const SCUserInfo*)> callback);
+  static void GetTopRank(int32_t boardId, int32_t numRow, const Keys& keys,
+                         std::function<void(const SCLeaderBoard*)> callback);
+  static void GetNearbyMyRank(int32_t boardId, int32_t numAbove, int32_t numBelow, const Keys& keys,
+                              std::function<void(const SCMyRank*)> callback);
+  static void GetMyRank(int32_t boardId, const Keys& keys, std::function<void(const SCMyRank*)> callback);
 
   // Stops every service RuntimeInit started and forgets the process state, so
   // the next RuntimeInit starts afresh (the host at exit, tests between runs).

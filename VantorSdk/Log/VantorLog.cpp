@@ -48,7 +48,7 @@ void VantorLog::Init() {
 
 VantorLog* VantorLog::Instance() { return s_instance.get(); }
 
-int32_t VantorLog::GetAppVersion() {
+std::optional<int32_t> VantorLog::TryGetAppVersion() {
   const std::string& version = Engine::Application::version();
   const size_t dot = version.find('.');
   int64_t major = 0, minor = 0;
@@ -56,12 +56,15 @@ int32_t VantorLog::GetAppVersion() {
                      ParseInt(std::string_view(version).substr(0, dot), major) && major == 1 &&
                      ParseInt(std::string_view(version).substr(dot + 1), minor) && minor >= 0 &&
                      minor <= std::numeric_limits<int32_t>::max() / 1000 - 1;
-  if (!valid) {
-    Engine::Debug::LogError("Version Code format invalid. You murst use format: 1.1, 1.2, 1.3, ...");
-    return 1;
-  }
+  if (!valid) return std::nullopt;
   if (VantorSdk::abTestId < 0) return static_cast<int32_t>(minor);
   return static_cast<int32_t>(minor * 1000 + VantorSdk::abTestId);
+}
+
+int32_t VantorLog::GetAppVersion() {
+  if (std::optional<int32_t> version = TryGetAppVersion()) return *version;
+  Engine::Debug::LogError(VERSION_ERROR);
+  return 1;
 }
 
 std::string VantorLog::NewClientId() {

@@ -46,6 +46,10 @@ class VantorLog : public Engine::Behaviour {
   // N × 1000 + the A/B test id when there is one; 1 (and an error line) for
   // any other text.
   static int32_t GetAppVersion();
+  // The same number, or empty for a version text that is not "1.N".
+  static std::optional<int32_t> TryGetAppVersion();
+  static constexpr std::string_view VERSION_ERROR =
+      "Version Code format invalid. You murst use format: 1.1, 1.2, 1.3, ...";
 
   // Sends (or queues) one event; does nothing before Init().
   static void Log(std::string_view eventName, const KeyValues& keyValues);
