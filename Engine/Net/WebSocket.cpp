@@ -83,8 +83,14 @@ struct Connection {
   std::deque<std::string> outgoing;
   std::vector<Pending> pending;
 
-  ~Connection() {
-    if (context) lws_context_destroy(context);
+  ~Connection() { Drop(); }
+
+  // Closes the socket and frees the library's state; never from inside its callbacks.
+  void Drop() {
+    lws_context* doomed = context;
+    context = nullptr;
+    wsi = nullptr;
+    if (doomed) lws_context_destroy(doomed);
   }
 
   void End(std::string reason) {
@@ -115,7 +121,7 @@ Connection* Find(WebSocketHandle handle) {
 
 int OnEvent(lws* wsi, lws_callback_reasons reason, void*, void* in, size_t len) {
   auto* c = static_cast<Connection*>(lws_context_user(lws_get_context(wsi)));
-  if (!c) return 0;
+  if (!c || !c->context) return 0;  // being dropped
   switch (reason) {
     case LWS_CALLBACK_CLIENT_APPEND_HANDSHAKE_HEADER: {
       auto** p = static_cast<unsigned char**>(in);
@@ -139,19 +145,21 @@ int OnEvent(lws* wsi, lws_callback_reasons reason, void*, void* in, size_t len) 
       if (!c->outgoing.empty()) lws_callback_on_writable(wsi);
       return 0;
     case LWS_CALLBACK_CLIENT_RECEIVE: {
-      if (c->ended) return -1;
+      // A refused connection is dropped by the poll once the library returns
+      // (closing from in here can leave it spinning on buffered TLS data);
+      // until then whatever else arrives is thrown away.
+      if (c->ended) return 0;
       if (lws_frame_is_binary(wsi)) {
-        c->failure = "a binary message";
-        lws_close_reason(wsi, LWS_CLOSE_STATUS_UNACCEPTABLE_OPCODE, nullptr, 0);
-        return -1;
+        c->End("a binary message");
+        return 0;
       }
       // The frame's announced length counts before its payload arrives, so a
       // huge frame is refused at its first bytes, not after they are buffered.
       const size_t announced = c->partial.size() + len + lws_remaining_packet_payload(wsi);
       if (announced > c->request.maxMessageBytes) {
-        c->failure = "a message larger than " + std::to_string(c->request.maxMessageBytes) + " bytes";
-        lws_close_reason(wsi, LWS_CLOSE_STATUS_MESSAGE_TOO_LARGE, nullptr, 0);
-        return -1;
+        c->End("a message larger than " + std::to_string(c->request.maxMessageBytes) + " bytes");
+        c->partial.clear();
+        return 0;
       }
       c->partial.append(static_cast<const char*>(in), len);
       if (lws_is_final_fragment(wsi) && lws_remaining_packet_payload(wsi) == 0) {
@@ -291,6 +299,7 @@ void WebSocket::Poll() {
   const auto now = Clock::now();
   for (auto& c : s.connections) {
     if (c->context && !c->ended) lws_service(c->context, -1);  // -1: look, never wait
+    if (c->ended) c->Drop();
     if (!c->open && !c->ended && now > c->deadline)
       c->End("no connection within " + std::to_string(c->request.connectTimeoutMs) + " ms");
   }
