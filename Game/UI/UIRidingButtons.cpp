@@ -3,10 +3,11 @@
 #include "Engine/Core/FieldVisitor.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Input/Input.h"
+#include "Engine/UI/EventSystem.h"
 #include "Engine/UI/FocusNavigator.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Graphic.h"
 #include "Game/UI/RidingKeys.h"
-#include "PFramework/Runtime/Popups/PopupBehaviour.h"
 
 namespace Game {
 
@@ -23,6 +24,20 @@ void UIRidingButtons::Fields(Engine::FieldVisitor& v) {
 void UIRidingButtons::Awake() {
   RidingKeys::Define();
   Connect(true);
+}
+
+bool UIRidingButtons::ControlsReachable() const {
+  for (const Button& b : _buttons) {
+    if (!b.panel || !b.panel->gameObject()->activeInHierarchy()) continue;
+    auto* rect = b.panel->GetComponent<Engine::UI::RectTransform>();
+    if (!rect) continue;
+    Engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    const Engine::Vector2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    Engine::GameObject* hit = Engine::UI::EventSystem::RaycastAt(centre);
+    if (hit && hit->transform()->IsChildOf(b.panel->transform())) return true;
+  }
+  return false;
 }
 
 void UIRidingButtons::OnDisable() { Engine::UI::FocusNavigator::Resume(this); }
@@ -93,8 +108,9 @@ void UIRidingButtons::SendPointer(Button& button, bool down) {
 }
 
 void UIRidingButtons::Update() {
-  // The arrows and Enter ride; they move the focus only while a popup (pause) is over the ride.
-  if (PFramework::Runtime::PopupBehaviour::PopupCount() == 0)
+  // The arrows and Enter ride while the riding buttons can be reached; once something covers them
+  // (the pause popup, the revive panel) they move the focus there.
+  if (ControlsReachable())
     Engine::UI::FocusNavigator::Suspend(this);
   else
     Engine::UI::FocusNavigator::Resume(this);

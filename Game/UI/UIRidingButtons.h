@@ -30,6 +30,8 @@ class UIRidingButtons : public PFramework::Runtime::MonoCached {
   void Awake() override;
   void Update() override;
   void OnDisable() override;
+  // A tap could reach one of the riding buttons now: nothing covers the ride.
+  bool ControlsReachable() const;
   void OnDestroy() override;
 
  private:

@@ -6,6 +6,7 @@
 
 #include "Engine/Core/SceneManager.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/FocusNavigator.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Game/Events/EventGameEnd.h"
@@ -128,6 +129,21 @@ TEST_F(RevivePanel, PausingTheCountdownHoldsItWhereItStood) {
   countdown->Unpause();
   host_.StepSeconds(1.0f);
   EXPECT_NEAR(countdown->Remaining(), left - 1.0f, 0.05f);
+}
+
+// The arrows ride while the riding buttons can be reached; once the panel
+// covers them they move the focus on the panel.
+TEST_F(RevivePanel, TheKeysRideUntilThePanelCoversTheRideThenMoveItsFocus) {
+  hud_ = MakeHud();
+  host_.StepSeconds(0.2f);
+  EXPECT_TRUE(Engine::UI::FocusNavigator::suspended());
+  Crash();
+  host_.Step();
+  EXPECT_FALSE(Engine::UI::FocusNavigator::suspended());
+  Engine::UI::FocusNavigator::Move({0, -1});
+  Engine::UI::Button* focused = Engine::UI::FocusNavigator::current();
+  ASSERT_NE(focused, nullptr);
+  EXPECT_TRUE(focused->transform()->IsChildOf(Object(kPanel)->transform())) << focused->gameObject()->name();
 }
 
 TEST_F(RevivePanel, ReviveKeepsTheCheckpointAndReplayStartsAfresh) {
