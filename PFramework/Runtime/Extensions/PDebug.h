@@ -26,12 +26,14 @@ struct Ray {
   Engine::Vector3 direction;
 };
 
-// A line shown for a while; the renderer's debug overlay draws the live ones.
+// A line shown for a while; the renderer's debug overlay draws the live ones
+// through the main camera, above the interface.
 struct DebugLine {
   Engine::Vector3 start;
   Engine::Vector3 end;
   Engine::Color color;
-  float until = 0.0f;  // game time; lines with no duration last one frame
+  float until = -1.0f;  // real seconds on the lines' clock it shows until; below 0: one frame
+  int frame = 0;        // frames finished when it was drawn
 };
 
 class PDebug {
@@ -85,8 +87,11 @@ class PDebug {
   // A closed polygon in the x-y plane, a vertex every `angleStep` degrees.
   static void DrawCircle(Engine::Vector3 center, float radius, float angleStep = 10.0f);
 
-  // The lines still showing at the current game time.
+  // The lines showing this frame. Each frame starts by dropping the ones
+  // whose time is up, so nothing piles up, with or without a window.
   static const std::vector<DebugLine>& Lines();
+  // Joins the player loop (pruning) and the render overlays (drawing); once.
+  static void Install();
 
   // "<color=#RRGGBB>text</color>".
   static std::string Colored(std::string_view text, const Engine::Color& color);

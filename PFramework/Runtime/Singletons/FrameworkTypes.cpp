@@ -2,6 +2,7 @@
 
 #include "Engine/Core/TypeRegistry.h"
 #include "PFramework/Runtime/Audio/FrameworkAudioTypes.h"
+#include "PFramework/Runtime/Extensions/PDebug.h"
 #include "PFramework/Runtime/Popups/PopupTypes.h"
 #include "PFramework/Runtime/SceneTransition/SceneTransitionTypes.h"
 #include "PFramework/Runtime/Sequences/SequenceTypes.h"
@@ -24,6 +25,7 @@ void RegisterFrameworkTypes() {
   RegisterSceneTransitionTypes();
   RegisterSequenceTypes();
   RegisterWidgetTypes();
+  PDebug::Install();
 }
 
 }  // namespace PFramework::Runtime

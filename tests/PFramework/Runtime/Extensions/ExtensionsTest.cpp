@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Host/HeadlessHost.h"
+#include "Engine/Render/RenderScene.h"
 #include "PFramework/Runtime/Extensions/GameObjectExtensions.h"
 #include "PFramework/Runtime/Extensions/ListExtensions.h"
 #include "PFramework/Runtime/Extensions/PDebug.h"
@@ -344,6 +346,48 @@ TEST(PDebug, CircleIsAClosedPolygon) {
   ExpectNear(lines[before].start, {3, 1, 0});
   ExpectNear(lines[before].end, {1, 3, 0});
   ExpectNear(lines.back().end, {3, 1, 0});
+}
+
+TEST(PDebug, LinesLastTheirDurationInRealTimeThenGoAndNothingPilesUp) {
+  Engine::HeadlessHost host;  // 60 frames a second
+  PDebug::Install();
+  host.Step(2);  // lines other tests drew between frames have had their frame
+  ASSERT_TRUE(PDebug::Lines().empty());
+  PDebug::DrawLine({0, 0, 0}, {1, 0, 0}, Engine::Color(1, 0, 0), 0.5f);
+  PDebug::DrawRay({{0, 0, 0}, {0, 2, 0}}, Engine::Color(0, 1, 0));
+  ASSERT_EQ(PDebug::Lines().size(), 2u);
+  ExpectNear(PDebug::Lines().back().end, {0, 2, 0});
+
+  host.Step();  // both drawn in this frame
+  EXPECT_EQ(PDebug::Lines().size(), 2u);
+  host.Step();  // the line without a duration showed for that one frame only
+  ASSERT_EQ(PDebug::Lines().size(), 1u);
+  EXPECT_FLOAT_EQ(PDebug::Lines()[0].end.x, 1.0f);
+  Engine::Time::set_timeScale(0.0f);  // a paused game does not hold lines on screen
+  host.StepSeconds(0.4f);
+  EXPECT_EQ(PDebug::Lines().size(), 1u);
+  host.StepSeconds(0.2f);
+  EXPECT_TRUE(PDebug::Lines().empty());
+  Engine::Time::set_timeScale(1.0f);
+
+  for (int frame = 0; frame < 300; ++frame) {
+    PDebug::DrawCircle({0, 0, 0}, 1.0f, 90.0f);
+    host.Step();
+  }
+  EXPECT_EQ(PDebug::Lines().size(), 4u);  // the last frame's circle only
+}
+
+struct PDebugOverlay : rendertest::RenderScene {};
+
+TEST_F(PDebugOverlay, ALineIsDrawnThroughTheMainCameraForItsDuration) {
+  PDebug::Install();
+  PDebug::DrawLine({-4, 1, 0}, {4, 1, 0}, Engine::Color(1, 0, 0), 0.25f);
+  host->Step();
+  EXPECT_EQ(PixelAt({0, 1}), (Engine::Rgba8{255, 0, 0, 255}));
+  EXPECT_EQ(PixelAt({3, 1}), (Engine::Rgba8{255, 0, 0, 255}));
+  EXPECT_EQ(PixelAt({0, -1}), (Engine::Rgba8{0, 0, 0, 255}));
+  host->StepSeconds(0.3f);
+  EXPECT_EQ(PixelAt({0, 1}), (Engine::Rgba8{0, 0, 0, 255}));
 }
 
 }  // namespace
