@@ -49,6 +49,14 @@ class SceneTransitionTest : public ::testing::Test {
   }
   void TearDown() override { Engine::Time::set_timeScale(1.0f); }
 
+  // Steps until `reached` holds, for at most `frames` frames (a stuck
+  // transition fails here instead of hanging the suite).
+  template <class Predicate>
+  bool StepUntil(Predicate reached, int frames = 600) {
+    for (int i = 0; i < frames && !reached(); ++i) host->Step();
+    return reached();
+  }
+
   static int ActiveScene() { return Engine::SceneManager::GetActiveScene()->buildIndex(); }
   static bool Shown(SceneTransition* t) { return t->gameObject()->activeSelf(); }
 
@@ -86,7 +94,7 @@ TEST_F(SceneTransitionTest, ASecondLoadDuringATransitionIsDropped) {
   SceneTransitionHelper::Load(2);  // same frame
   SceneTransition* t = SceneTransitionHelper::Instance();
   for (State during : {State::FadeIn, State::Loading, State::FadeOut}) {
-    while (t->CurrentState() != during && t->CurrentState() != State::Idle) host->Step();
+    ASSERT_TRUE(StepUntil([&] { return t->CurrentState() == during; }, 60)) << "never reached " << static_cast<int>(during);
     SceneTransitionHelper::Load(2);
   }
   host->StepSeconds(1.0f);
