@@ -110,7 +110,7 @@ TEST(ObjectPool, AboveTheLimitAReleasedObjectIsDropped) {
   EXPECT_EQ(pool.Get(), a);
 }
 
-TEST(ObjectPool, TryGetTakesAMatchWithoutCreatingAndReversesTheRejected) {
+TEST(ObjectPool, TryGetTakesAMatchWithoutCreatingAndRunsTheGetActionOnItAlone) {
   Counting c;
   ObjectPool<Item*> pool(c.create(), c.note("get"));
   pool.PreWarm(3);  // idle, top first: 3, 2, 1
@@ -122,15 +122,33 @@ TEST(ObjectPool, TryGetTakesAMatchWithoutCreatingAndReversesTheRejected) {
   EXPECT_EQ(pool.CountAll(), 3);
   EXPECT_TRUE(c.log.empty());
 
-  // The failed search reversed the store: now 1, 2, 3 from the top.
   Item* found = nullptr;
   ASSERT_TRUE(pool.TryGet([](Item* const& i) { return i->id == 3; }, found));
   EXPECT_EQ(found->id, 3);
-  EXPECT_EQ(c.log, std::vector<std::string>{"get3"});
-  // 1 and 2 were rejected and pushed back in popping order: 2 on top.
-  EXPECT_EQ(pool.Get()->id, 2);
-  EXPECT_EQ(pool.Get()->id, 1);
+  EXPECT_EQ(c.log, std::vector<std::string>{"get3"});  // for the match only
+  EXPECT_EQ(pool.CountInactive(), 2);
   EXPECT_EQ(pool.CountAll(), 3);
+}
+
+TEST(ObjectPool, TryGetPushesTheRejectedBackInTheOrderItPoppedThem) {
+  struct Case {
+    int wanted;              // 0: nothing matches
+    std::vector<int> after;  // what Get hands out next, in order
+  };
+  // Idle top first: 3, 2, 1. Popped 3 then 2 (then 1) and pushed back in that
+  // order, the store is reversed; an order-keeping search would leave 3 on top.
+  for (const Case& c : std::vector<Case>{{0, {1, 2, 3}}, {1, {2, 3}}}) {
+    SCOPED_TRACE(c.wanted);
+    Counting counting;
+    ObjectPool<Item*> pool(counting.create());
+    pool.PreWarm(3);
+    Item* found = nullptr;
+    EXPECT_EQ(pool.TryGet([&](Item* const& i) { return i->id == c.wanted; }, found), c.wanted != 0);
+    std::vector<int> next;
+    while (pool.CountInactive() > 0) next.push_back(pool.Get()->id);
+    EXPECT_EQ(next, c.after);
+    EXPECT_EQ(pool.CountAll(), 3);  // nothing was created
+  }
 }
 
 TEST(ObjectPool, PreWarmReleasesEachNewObjectAndClearForgetsThem) {
