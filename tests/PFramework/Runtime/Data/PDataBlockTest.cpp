@@ -65,13 +65,12 @@ TEST_F(PDataBlockTest, PausingAndQuittingSaveAndResumingDoesNot) {
   PDataMain::SetMusicVolume(0);
   const auto file = FileOf("PFramework.Runtime.PDataMain");
 
-  Engine::Application::NotifyPause(false);
   Engine::Application::NotifyPause(true);
   ASSERT_TRUE(std::filesystem::exists(file));
   EXPECT_EQ(ReadDocument((file))["_musicVolume"], 0.0);
 
+  PDataMain::SetMusicVolume(0.5f);  // changed while paused: a save on resuming would write it
   Engine::Application::NotifyPause(false);
-  PDataMain::SetMusicVolume(0.5f);
   EXPECT_EQ(ReadDocument((file))["_musicVolume"], 0.0);
 
   Engine::Application::NotifyQuit();
