@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -81,6 +82,32 @@ TEST(ListExtensions, ShuffleReachesEveryOrderOfThree) {
     if (std::find(seen.begin(), seen.end(), v) == seen.end()) seen.push_back(v);
   }
   EXPECT_EQ(seen.size(), 6u);
+}
+
+TEST(ListExtensions, ShuffleIsUnbiased) {
+  // Every order of three items equally often: a swap with any index at each
+  // step (not just the unshuffled ones) favours some orders by a quarter.
+  std::map<std::vector<int>, int> orders;
+  constexpr int kRuns = 6000;
+  for (int i = 0; i < kRuns; ++i) {
+    std::vector<int> v{1, 2, 3};
+    ListExtensions::Shuffle(v);
+    ++orders[v];
+  }
+  ASSERT_EQ(orders.size(), 6u);
+  for (const auto& [order, count] : orders) EXPECT_NEAR(count, kRuns / 6, 150) << order[0] << order[1] << order[2];
+
+  // With 200 items a raw byte modulo 200 picks indices below 56 twice as often;
+  // the item that ends up last came from such an index 28% of the time when fair.
+  constexpr int kLongRuns = 3000;
+  int low = 0;
+  for (int i = 0; i < kLongRuns; ++i) {
+    std::vector<int> v(200);
+    std::iota(v.begin(), v.end(), 0);
+    ListExtensions::Shuffle(v);
+    if (v.back() < 56) ++low;
+  }
+  EXPECT_NEAR(static_cast<double>(low) / kLongRuns, 0.28, 0.05);
 }
 
 TEST(ListExtensions, ResizeListsInPlaceAndArraysByCopy) {
