@@ -14,6 +14,7 @@
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "PFramework/Runtime/Pools/PrefabPool.h"
 #include "PFramework/Runtime/Sequences/AutoDestructObject.h"
@@ -34,12 +35,14 @@ class Sequences : public ::testing::Test {
   void TearDown() override { Engine::Time::set_timeScale(1.0f); }
 
   // An object at x = 10 carrying a timeline of `steps`, made from a template as designers author it.
-  Engine::GameObject* Timeline(Json steps, Json fields = Json::object()) {
+  // `extra` components come before the timeline, so it finds them when it builds.
+  Engine::GameObject* Timeline(Json steps, Json fields = Json::object(), Json extra = Json::array()) {
     Json sequence = {{"type", "AutoSequence"}, {"_steps", std::move(steps)}, {"_playOnAwake", true}};
     sequence.update(fields);
-    Json root = {{"name", "Animated"},
-                 {"components",
-                  {{{"type", "RectTransform"}, {"anchoredPosition", {10, 0}}}, {{"type", "Image"}, {"color", "#FF0000"}}, sequence}}};
+    Json components = {{{"type", "RectTransform"}, {"anchoredPosition", {10, 0}}}, {{"type", "Image"}, {"color", "#FF0000"}}};
+    for (Json& c : extra) components.push_back(std::move(c));
+    components.push_back(std::move(sequence));
+    Json root = {{"name", "Animated"}, {"components", std::move(components)}};
     templates.push_back(std::make_unique<Engine::Template>(std::move(root), "test"));
     return Engine::Instantiate(*templates.back());
   }
@@ -86,6 +89,80 @@ TEST_F(Sequences, AnInstantStepHappensAfterWhatCameBeforeWhateverItsJoin) {
   EXPECT_NEAR(X(go), 11.0f, 1e-3f);
   host.StepSeconds(0.55f);
   EXPECT_NEAR(X(go), 13.0f, 1e-3f);
+}
+
+TEST_F(Sequences, AppendWaitsForTheStepBeforeJoinRunsWithItAndInsertStartsAtItsTime) {
+  struct Case {
+    int joinType;
+    float insertTime;
+    float turnedAtHalf, turnedAtOnePointOne;  // degrees of a 90-degree turn placed after a 1 s move; -1: not yet begun
+  };
+  for (const Case& c : std::vector<Case>{{0, 0, -1, 9}, {1, 0, 45, 90}, {2, 0.25f, 22.5f, 76.5f}}) {
+    SCOPED_TRACE(c.joinType);
+    Json turn = {{"type", "AutoStepTransform"}, {"_type", 1},           {"_end", {0, 0, 90}},
+                 {"_duration", 1},               {"_joinType", c.joinType}, {"_insertTime", c.insertTime}};
+    Engine::GameObject* go = Timeline({Move(2, 1), turn});
+    auto turned = [go] { return go->transform()->localEulerAngles().z; };
+    host.StepSeconds(0.5f);
+    EXPECT_NEAR(X(go), 11.0f, 1e-3f);  // the move itself is the same in every case
+    if (c.turnedAtHalf >= 0) {
+      EXPECT_NEAR(turned(), c.turnedAtHalf, 0.1f);
+    }
+    host.StepSeconds(0.6f);
+    EXPECT_NEAR(turned(), c.turnedAtOnePointOne, 0.1f);
+    Engine::Object::DestroyImmediate(go);
+  }
+}
+
+TEST_F(Sequences, PersistentStepsGoToTheirEndRelativeOnesAddItAndBodiesAlwaysAdd) {
+  struct Case {
+    const char* what;
+    Json step;
+    float expected;  // x of the position, or z of the angles for turns
+  };
+  auto step = [](const char* type, int kind, bool persist) {
+    Json s{{"type", type}, {"_end", {5, 0, 30}}, {"_duration", 0.5}, {"_persist", persist}};
+    if (kind >= 0) s["_type"] = kind;
+    return s;
+  };
+  // A rigid-body step has no such flag: it always adds to where the body stands.
+  auto body = [](int kind) { return Json{{"type", "AutoStepRigidbody2D"}, {"_type", kind}, {"_end", {5, 0, 30}}, {"_duration", 0.5}}; };
+  // Each object stands at x = 10 with its angle at 20 degrees.
+  const std::vector<Case> cases{
+      {"position, persistent", step("AutoStepTransform", 0, true), 5},
+      {"position, relative", step("AutoStepTransform", 0, false), 15},
+      {"rotation, persistent", step("AutoStepTransform", 1, true), 30},
+      {"rotation, relative", step("AutoStepTransform", 1, false), 50},
+      {"rectangle, persistent", step("AutoStepRectTransform", -1, true), 5},
+      {"rectangle, relative", step("AutoStepRectTransform", -1, false), 15},
+      {"body position", body(0), 15},
+      {"body rotation", body(1), 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool turns = c.step.value("_type", 0) == 1;
+    Engine::GameObject* go = Timeline({c.step}, {{"_playOnAwake", false}},
+                                      {{{"type", "Rigidbody2D"}, {"bodyType", 1}, {"gravityScale", 0}}});
+    go->transform()->set_localEulerAngles({0, 0, 20});
+    go->GetComponent<AutoSequence>()->Tween().Play();
+    host.StepSeconds(0.75f);
+    const float got = turns ? go->transform()->localEulerAngles().z : X(go);
+    EXPECT_NEAR(got, c.expected, 0.05f);
+    Engine::Object::DestroyImmediate(go);
+  }
+}
+
+TEST_F(Sequences, AFadeStartsFromTheAlphaTheGroupHasWhenItBegins) {
+  Json wait = {{"type", "AutoStepInterval"}, {"_interval", 0.5}};
+  Json fade = {{"type", "AutoStepCanvasGroup"}, {"_alpha", 0}, {"_duration", 1}};
+  Engine::GameObject* go = Timeline({wait, fade}, Json::object(), {{{"type", "CanvasGroup"}}});
+  auto* group = go->GetComponent<Engine::UI::CanvasGroup>();
+  host.StepSeconds(0.25f);
+  group->set_alpha(0.5f);  // changed after the build, before the fade
+  host.StepSeconds(0.75f);  // half-way through the fade
+  EXPECT_NEAR(group->alpha(), 0.25f, 0.02f);
+  host.StepSeconds(0.6f);
+  EXPECT_NEAR(group->alpha(), 0.0f, 1e-4f);
 }
 
 TEST_F(Sequences, ADelayedTimelineHoldsStillForItsDelayEvenWhilePausedWhenUnscaled) {
@@ -164,6 +241,17 @@ TEST_F(Sequences, APooledEffectHidesItselfAgainEachTimeItIsHandedOut) {
   host.StepSeconds(0.2f);
   EXPECT_FALSE(spark->activeSelf());
   EXPECT_EQ(removals, 4);
+}
+
+TEST_F(Sequences, AnEffectIsRemovedOnRealTimeWhileTheGameIsPaused) {
+  Engine::Template effect(Json{{"name", "Puff"}, {"components", {{{"type", "AutoDestructObject"}, {"_delay", 0.5}}}}},
+                          "test");
+  Engine::Time::set_timeScale(0.0f);
+  Engine::Ref<Engine::GameObject> puff = Engine::Instantiate(effect);
+  host.StepSeconds(0.4f);
+  EXPECT_TRUE(puff);
+  host.StepSeconds(0.2f);
+  EXPECT_FALSE(puff);  // destroyed, not merely hidden
 }
 
 TEST_F(Sequences, AFlipBookShowsEachFrameInTurnAndStartsOverWhenShownAgain) {
