@@ -127,9 +127,11 @@ TEST_F(AudioManagerTest, AFadeInLongerThanTheClipEndsWithTheClip) {
   AudioScript* s = AudioManager::Instance()->Play(Config(clip.get(), AudioType::Sound, 0.6f));
   s->PlayFadeIn(Config(clip.get(), AudioType::Sound, 0.6f), 5.0f);
   host.StepSeconds(0.5f);
-  EXPECT_GT(s->Source()->volume(), 0.0f);
-  EXPECT_LT(s->Source()->volume(), 0.6f);
-  host.StepSeconds(0.55f);
+  // Half-way through a fade over the clip's 1 s (eased out: 3/4 of the way up), not a tenth into 5 s.
+  EXPECT_NEAR(s->Source()->volume(), 0.45f, 0.02f);
+  host.StepSeconds(0.45f);
+  EXPECT_NEAR(s->Source()->volume(), 0.6f, 0.01f);
+  host.StepSeconds(0.1f);
   EXPECT_FALSE(s->gameObject()->activeSelf());
 }
 
