@@ -1,6 +1,9 @@
 // When the rider dies, what the crash does to the rig, and how flips are counted.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "Engine/Physics2D/HingeJoint2D.h"
 #include "Engine/Physics2D/PolygonCollider2D.h"
 #include "Engine/Render/Animator.h"
@@ -14,6 +17,9 @@
 #include "Game/Moto/MotoRenderer.h"
 #include "Game/support/BusRecorder.h"
 #include "Game/support/RideWorld.h"
+#include "Engine/Assets/Template.h"
+#include "Engine/Physics2D/Collision2D.h"
+#include "Game/Moto/MotoWheel.h"
 
 namespace {
 
@@ -196,6 +202,106 @@ TEST(Flips, CountedOnLandingByTurnsInTheAir) {
     EXPECT_EQ(b.crashes, 0);
     EXPECT_EQ(feedback.flipSounds, c.flips.empty() ? 0 : 1);
     EXPECT_EQ(feedback.stops, c.flips.empty() ? 0 : 1) << "the on-air sound stops only after a flip";
+  }
+}
+
+// The flip counter on its own: a body whose attitude the test sets and two
+// wheels whose contacts it starts and ends, as the physics step reports them.
+struct FlipRig {
+  test::RideWorld world;
+  test::BusRecorder bus;
+  CountingFeedback feedback;
+  Engine::Template rig{Engine::Json::parse(R"({"name": "Rig", "children": [
+      {"name": "Body", "components": [{"type": "MotoFlipDetector", "_wheelFront": "Front:MotoWheel",
+                                       "_wheelRear": "Rear:MotoWheel", "_onAirSfxMinTime": 0.5}]},
+      {"name": "Front", "components": [{"type": "MotoWheel"}]},
+      {"name": "Rear", "components": [{"type": "MotoWheel"}]}]})"),
+                       "test"};
+  Engine::GameObject* root = nullptr;
+
+  FlipRig() {
+    MotoFeedback::Install(&feedback);
+    root = Engine::Instantiate(rig);
+    Touch(true);
+  }
+  ~FlipRig() { MotoFeedback::Install(nullptr); }
+
+  MotoWheel* Wheel(const char* name) const { return root->transform()->Find(name)->GetComponent<MotoWheel>(); }
+  MotoFlipDetector* Detector() const { return root->transform()->Find("Body")->GetComponent<MotoFlipDetector>(); }
+  // Both wheels start or end their contact, the front one first.
+  void Touch(bool down) {
+    for (const char* name : {"Front", "Rear"})
+      if (down)
+        Wheel(name)->OnCollisionEnter2D(Engine::Collision2D{});
+      else
+        Wheel(name)->OnCollisionExit2D(Engine::Collision2D{});
+  }
+  // The body turned `degrees` from upright: its up vector's y is cos(degrees).
+  void Turn(float degrees) { root->transform()->Find("Body")->set_localEulerAngles({0, 0, degrees}); }
+  void Step(int frames = 1) { world.host().Step(frames); }
+};
+
+float DegreesForUpY(float y) { return std::acos(y) * 180.0f / 3.14159265f; }
+
+TEST(FlipCounter, ThresholdsAndTheTiltedTakeOff) {
+  struct Case {
+    const char* name;
+    float takeOff;             // degrees when the last wheel leaves the ground
+    std::vector<float> inAir;  // one frame at each
+    std::vector<int> flips;
+  };
+  const Case cases[] = {
+      {"upright, half a turn to upside down", 0, {0, 90, 180}, {1}},
+      {"two whole turns", 0, {0, 90, 180, 270, 360, 450, 540, 630, 720}, {2}},
+      {"upright, turned to up.y -0.85: not yet upside down", 0, {0, 90, DegreesForUpY(-0.85f)}, {}},
+      {"upright, turned to up.y -0.95: upside down", 0, {0, 90, DegreesForUpY(-0.95f)}, {1}},
+      {"taking off at up.y 0.1 counts as upright", DegreesForUpY(0.1f), {180}, {1}},
+      {"taking off at up.y -0.5 is still in the tilted band", DegreesForUpY(-0.5f), {180}, {1}},
+      {"taking off upside down (up.y -0.95) is not", DegreesForUpY(-0.95f), {180}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FlipRig r;
+    r.Turn(c.takeOff);
+    r.Step();
+    r.Touch(false);
+    ASSERT_TRUE(r.Detector()->OnAir());
+    for (float degrees : c.inAir) {
+      r.Turn(degrees);
+      r.Step();
+    }
+    r.Turn(0);
+    r.Touch(true);
+    EXPECT_EQ(r.bus.flips, c.flips);
+  }
+}
+
+TEST(FlipCounter, AFlipCountedBeforeACrashIsPostedWhenAWheelLands) {
+  FlipRig r;
+  r.Touch(false);
+  for (float degrees : {0.0f, 90.0f, 180.0f}) {
+    r.Turn(degrees);
+    r.Step();
+  }
+  PFramework::Runtime::StaticBus<EventPlayerCrash>::Post();
+  r.Turn(360);  // no longer counting: the detector stopped with the crash
+  r.Step();
+  r.Wheel("Rear")->OnCollisionEnter2D(Engine::Collision2D{});
+  EXPECT_EQ(r.bus.flips, std::vector<int>{1});
+}
+
+TEST(FlipCounter, TheOnAirSoundWaitsItsTimeThenRestsTenSeconds) {
+  FlipRig r;  // 0.5 s of air before the sound
+  r.Touch(false);
+  struct Moment {
+    float after;  // seconds of air time
+    int sounds;
+  };
+  float t = 0.0f;
+  for (const Moment& m : {Moment{0.45f, 0}, Moment{0.55f, 1}, Moment{10.9f, 1}, Moment{11.1f, 2}}) {
+    r.Step(static_cast<int>(std::lround((m.after - t) * 60.0f)));
+    t = m.after;
+    EXPECT_EQ(r.feedback.onAir, m.sounds) << "after " << m.after << " s in the air";
   }
 }
 
