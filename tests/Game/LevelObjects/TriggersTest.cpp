@@ -92,17 +92,20 @@ TEST_F(Triggers, AZoneFiresOnlyForThePartItsTagNames) {
     bool byBody, byWheel;
   } rows[] = {{"Player", true, false}, {"Motor", false, true}, {"Trap", false, false}, {"", false, false}};
   Game::Moto* moto = Bike({-30, 5, 0});
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.tag);
-    std::string fields = std::string(R"("_isActiveOnTrigger": true, "_tagTrigger": ")") + row.tag + "\",";
-    GameObject* zone = Zone("TriggerActive", "TriggerActive", fields.c_str());
-    auto* logic = zone->GetComponent<Game::TriggerZone>();
-    logic->OnTriggerEnter(moto);
-    EXPECT_EQ(Targets().sign, row.byBody);
-    logic->OnTriggerEnter(Wheel());
-    EXPECT_EQ(Targets().sign, row.byBody || row.byWheel);
-    Engine::Object::DestroyImmediate(fixture_);
-  }
+  // A fresh zone for each part, so one part firing cannot hide the other.
+  for (const Row& row : rows)
+    for (bool wheel : {false, true}) {
+      SCOPED_TRACE(std::string(row.tag) + (wheel ? " entered by a wheel" : " entered by the body"));
+      std::string fields = std::string(R"("_isActiveOnTrigger": true, "_tagTrigger": ")") + row.tag + "\",";
+      GameObject* zone = Zone("TriggerActive", "TriggerActive", fields.c_str());
+      auto* logic = zone->GetComponent<Game::TriggerZone>();
+      if (wheel)
+        logic->OnTriggerEnter(Wheel());
+      else
+        logic->OnTriggerEnter(moto);
+      EXPECT_EQ(Targets().sign, wheel ? row.byWheel : row.byBody);
+      Engine::Object::DestroyImmediate(fixture_);
+    }
 }
 
 TEST_F(Triggers, AMoverNamedByAZoneIsStoppedThenStartedThroughItsSwitch) {
