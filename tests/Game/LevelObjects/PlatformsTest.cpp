@@ -7,6 +7,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Game/LevelObjects/Platforms/PlankIce.h"
 #include "Game/LevelObjects/Platforms/PlankIcePiece.h"
+#include "Game/LevelObjects/Platforms/PlankWood.h"
 #include "Game/LevelObjects/Platforms/SwingScript.h"
 #include "LevelObjectWorld.h"
 
@@ -132,6 +133,28 @@ TEST_F(Platforms, AWoodenBridgeCrossedOnlyByWheelsStands) {
   std::vector<Rigidbody2D*> boards;
   bridge->GetComponentsInChildren(boards);
   for (auto* b : boards) EXPECT_TRUE(b->isKinematic());
+}
+
+TEST_F(Platforms, APausedGameHoldsThePlanksTimers) {
+  // The ice breaks 0.45 s after the first wheel; the boards go 3 s after the rider.
+  Game::Moto* moto = Bike({-20, 5, 0});
+  GameObject* ice = Place("PlankIce", {0, 3, 0});
+  GameObject* boards = Place("PlankWood", {10, -0.42f, 0});
+  Engine::Ref<GameObject> bridge = boards;
+  GameObject* intact = ice->transform()->Find("Intact")->gameObject();
+  Seconds(0.1f);
+  ice->GetComponent<Game::PlankIce>()->OnTriggerEnter(Wheel());
+  boards->GetComponent<Game::PlankWood>()->OnTriggerEnter(moto);
+  Engine::Time::set_timeScale(0.0f);
+  Seconds(4.0f);
+  EXPECT_TRUE(intact->activeSelf());
+  EXPECT_TRUE(bridge);
+  Engine::Time::set_timeScale(1.0f);
+  Seconds(0.5f);
+  EXPECT_FALSE(intact->activeSelf());
+  EXPECT_TRUE(bridge);
+  Seconds(2.6f);
+  EXPECT_FALSE(bridge);
 }
 
 TEST_F(Platforms, TheSwingDropsAwayWhenAWheelReachesIt) {
