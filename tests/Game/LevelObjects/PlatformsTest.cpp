@@ -174,6 +174,14 @@ TEST_F(Platforms, TheSwingDropsAwayWhenAWheelReachesIt) {
 }
 
 TEST_F(Platforms, WaterIsDrawnOnItsAuthoredLayerWithAMovingSurface) {
+  // A level may put its water at another order: the mesh takes both settings.
+  GameObject* raised = Build(R"({"name": "Raised", "template": "Water",
+      "overrides": {":WaterRenderLayer": {"_sortingLayerName": "Effects", "_sortingOrder": 7}}})");
+  auto* raisedMesh = raised->GetComponent<Engine::PolygonRenderer>();
+  EXPECT_EQ(raisedMesh->sortingLayerName(), "Effects");
+  EXPECT_EQ(raisedMesh->sortingOrder(), 7);
+  Engine::Object::DestroyImmediate(raised);
+
   GameObject* water = Place("Water");
   auto* mesh = water->GetComponent<Engine::PolygonRenderer>();
   EXPECT_EQ(mesh->sortingLayerName(), "Foreground");
