@@ -108,14 +108,27 @@ TEST_F(CameraAndBackground, TilesScrollAtATenthOfTheCameraMove) {
 TEST_F(CameraAndBackground, TheMiddleTileWrapsWithinTheBound) {
   Engine::Transform* middle = Tiles();
   host().Step();
-  float furthest = 0.0f;
-  for (int i = 0; i < 100; ++i) {
-    MoveCamera(1.0f);
-    furthest = std::max(furthest, std::abs(middle->localPosition().x));
+  // Camera steps whose tenths carry the middle tile well past the bound (10) each
+  // way: it must jump back by the tile distance (20) and stay within the bound.
+  struct Leg {
+    float cameraStep;
+    int steps;
+    float jump;  // the local x change of a wrap
+  };
+  for (const Leg& leg : {Leg{1.0f, 250, 20.0f}, Leg{-1.5f, 200, -20.0f}}) {
+    SCOPED_TRACE(leg.cameraStep);
+    float furthest = 0.0f;
+    int wraps = 0;
+    for (int i = 0; i < leg.steps; ++i) {
+      const float before = middle->localPosition().x;
+      MoveCamera(leg.cameraStep);
+      const float moved = middle->localPosition().x - before;
+      if (std::abs(moved - (leg.jump - leg.cameraStep * 0.1f)) < 1e-3f) ++wraps;
+      furthest = std::max(furthest, std::abs(middle->localPosition().x));
+    }
+    EXPECT_GE(wraps, 1);
+    EXPECT_LE(furthest, 10.0f + 1e-3f);
   }
-  EXPECT_LE(furthest, 10.0f + 1e-4f);
-  for (int i = 0; i < 100; ++i) MoveCamera(-1.5f);
-  EXPECT_LE(std::abs(middle->localPosition().x), 10.0f + 1e-4f) << "backwards too";
 }
 
 TEST_F(CameraAndBackground, EveryExplosionPlaysTheFirstShakePreset) {
