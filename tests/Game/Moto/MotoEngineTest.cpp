@@ -7,6 +7,7 @@
 
 #include "Engine/Core/PlayerLoop.h"
 #include "Engine/Physics2D/HingeJoint2D.h"
+#include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/TrailRenderer.h"
 #include "Game/Events/EventPlayerCrash.h"
 #include "Game/Moto/Moto.h"
@@ -89,6 +90,29 @@ TEST_F(Drive, BrakeOnAFastWheelBrakesFirstAndLocksBelowTheHardLimit) {
   EXPECT_TRUE(locked);
   world.Ride({.brake = true}, 0.5f);
   EXPECT_TRUE(front()->freezeRotation()) << "stays locked while the brake is held";
+}
+
+TEST_F(Drive, WheelDustOnlyWhileTheGroundedRearWheelSpinsUnderThrottleAndTheBikeIsSlow) {
+  OnGround();
+  auto dust = [this] { return world.Find<Engine::ParticleSystem>("WheelRear/Dust")->emissionEnabled(); };
+  const Held throttle{.accelerate = 1.0f};
+  Steps({});
+  EXPECT_FALSE(dust()) << "standing without throttle";
+  Steps(throttle);
+  EXPECT_TRUE(dust()) << "pulling away";
+  Steps({});
+  EXPECT_FALSE(dust()) << "throttle let go while still slow";
+  int steps = 0;
+  while (rear()->velocity().magnitude() < GameFactory::MotoWheelDustSpeedMin() + 0.5f && steps < 600) steps += Steps(throttle);
+  ASSERT_LT(steps, 600) << "never reached the dust's speed";
+  EXPECT_FALSE(dust()) << "fast enough";
+  // Thrown up off the ground, slowed right down, throttle held: no dust in the air.
+  for (Engine::Rigidbody2D* body : {world.Body(), rear(), front()}) body->set_velocity({0, 8});
+  world.Ride({}, 0.2f);
+  ASSERT_FALSE(world.Find<MotoWheel>("WheelRear")->IsGrounded());
+  for (Engine::Rigidbody2D* body : {world.Body(), rear(), front()}) body->set_velocity({0, 0.5f});
+  Steps(throttle);
+  EXPECT_FALSE(dust()) << "in the air";
 }
 
 TEST_F(Drive, RearWheelSurfaceFollowsTheBrake) {
