@@ -111,6 +111,33 @@ TEST_F(GameStartTest, TheGameMasterTiesVibrationAndRemoveAdsToThePlayerData) {
   EXPECT_FALSE(Vantor::VantorAdsSdk::s_isRemoveAds);
 }
 
+TEST_F(GameStartTest, TheGameMasterReadsTheStoredFlagsWhenItStarts) {
+  struct Case {
+    bool removeAds, vip, vibration;
+    bool staleAdsFlag;  // what the advert layer's flag held before
+    bool adsRemoved;
+  };
+  for (const Case& c : std::vector<Case>{{true, false, false, false, true},
+                                         {false, true, true, false, true},
+                                         {false, false, false, true, false}}) {
+    SCOPED_TRACE(testing::Message() << c.removeAds << c.vip << c.vibration << c.staleAdsFlag);
+    DataGame::SetRemoveAds(c.removeAds);
+    DataGame::SetVIP(c.vip);
+    DataGame::SetSettingsVibration(c.vibration);
+    Vantor::VantorAdsSdk::s_isRemoveAds = c.staleAdsFlag;
+    PFramework::Runtime::Haptics::SetEnabled(!c.vibration);
+    GameObject* master = GameObject::Create("GameMaster");
+    master->AddComponent<Game::GameMaster>();
+    host().Step();
+    EXPECT_EQ(Vantor::VantorAdsSdk::s_isRemoveAds, c.adsRemoved);
+    EXPECT_EQ(PFramework::Runtime::Haptics::Enabled(), c.vibration);
+    Engine::Object::DestroyImmediate(master);
+  }
+  DataGame::SetRemoveAds(false);
+  DataGame::SetVIP(false);
+  Vantor::VantorAdsSdk::s_isRemoveAds = false;
+}
+
 TEST_F(GameStartTest, TheGameMasterPlaysTheMenuTrackInTheMenuAndTheLevelsTrackInTheGame) {
   using PFramework::Runtime::BGMManager;
   GameObject::Create("GameMaster")->AddComponent<Game::GameMaster>();
