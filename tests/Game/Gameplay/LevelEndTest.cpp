@@ -1,6 +1,7 @@
 // After a won run: the next level unlocks and the owned skin returns at once;
 // 1.5 s later on real time the run is scored, recorded and paid, and the
 // menu opens (through an interstitial attempt when one is due).
+#include "Engine/Core/Random.h"
 #include "Game/Events/EventGameEnd.h"
 #include "Game/Gameplay/GameEndHandler.h"
 #include "Game/Gameplay/GameResult.h"
@@ -141,6 +142,43 @@ TEST_F(LevelEnd, TheInterstitialIsAttemptedUnlessSwitchedOffOrARescueSkinIsOffer
     EXPECT_EQ(GameResult::AdShowed, c.adShowed);
     host().Step();
     EXPECT_EQ(ActiveScene(), 1) << "the menu opens either way";
+  }
+}
+
+TEST_F(LevelEnd, AFinishWithoutStarsPaysNothingButStillCounts) {
+  DataGame::SetResourceCoin(30);
+  Win(3, 75.0f);  // past the one-star time
+  host().StepSeconds(1.6f);
+  ASSERT_TRUE(GameResult::Available);
+  EXPECT_EQ(GameResult::StarCount, 0);
+  EXPECT_EQ(GameResult::CoinReward, 0);
+  EXPECT_EQ(DataGame::ResourceCoin(), 30);
+  EXPECT_TRUE(DataGame::GetLevelData(3, false).IsCompleted());
+}
+
+// A seed whose first draw from 0 to 100 is `wanted`, so a test can set the
+// interstitial's roll (the game draws nothing else on the way to it).
+uint64_t SeedRolling(int wanted) {
+  for (uint64_t seed = 1;; ++seed) {
+    Engine::Random::InitState(seed);
+    if (Engine::Random::Range(0, 101) == wanted) return seed;
+  }
+}
+
+TEST_F(LevelEnd, TheInterstitialChanceIncludesItsBoundaryAndTheTopRoll) {
+  struct Case {
+    int roll, chance;
+    bool shown;
+  };
+  for (const Case& c : std::vector<Case>{{100, 100, true}, {100, 99, false}, {0, 0, true}, {50, 50, true}, {51, 50, false}}) {
+    SCOPED_TRACE(testing::Message() << "roll " << c.roll << ", chance " << c.chance);
+    host().LoadScene(2);
+    handler = GameObject::Create("Handler")->AddComponent<Game::GameEndHandler>();
+    Vantor::RemoteConfig::CONFIG().levelFinishShowInterChance = c.chance;
+    Engine::Random::InitState(SeedRolling(c.roll));
+    Win(0, 40.0f);
+    host().StepSeconds(1.6f);
+    EXPECT_EQ(GameResult::AdShowed, c.shown);
   }
 }
 
