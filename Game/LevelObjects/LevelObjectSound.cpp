@@ -1,7 +1,7 @@
 #include "Game/LevelObjects/LevelObjectSound.h"
 
-#include "Engine/Core/Random.h"
 #include "PFramework/Runtime/Audio/AudioManager.h"
+#include "PFramework/Runtime/Extensions/ListExtensions.h"
 
 namespace Game {
 
@@ -10,8 +10,7 @@ void LevelObjectSound::PlayRandom(const std::vector<PFramework::Runtime::AudioCo
   if (variants.empty()) return;
   auto* audio = PFramework::Runtime::AudioManager::Instance();
   if (!audio) return;
-  const int pick = Engine::Random::Range(0, static_cast<int>(variants.size()));
-  audio->Play(variants[static_cast<size_t>(pick)], position);
+  audio->Play(PFramework::Runtime::ListExtensions::GetRandom(variants), position);
 }
 
 }  // namespace Game

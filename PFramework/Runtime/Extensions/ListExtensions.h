@@ -60,6 +60,10 @@ struct ListExtensions {
     return list[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(list.size())))];
   }
   template <class T>
+  static const T& GetRandom(const std::vector<T>& list) {
+    return list[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(list.size())))];
+  }
+  template <class T>
   static void Shuffle(std::vector<T>& list) { detail::Shuffle(list); }
   template <class T>
   static bool IsNullOrEmpty(const std::vector<T>* list) { return !list || list->empty(); }
