@@ -73,7 +73,8 @@ std::string Conflict(const CommandLine::Result& line) {
 }
 
 constexpr const char* kFooter =
-    "Exit codes: 0 done (a headless ride: finished; a replay: and in its recorded state), 1 the run failed,\n"
+    "Exit codes: 0 done (a headless ride: finished; a replay: and in its recorded state; a replay of a\n"
+    "stopped ride, such as a bug report's: in its recorded state), 1 the run failed,\n"
     "2 a headless or driven ride did not finish (or left its recording), 64 a wrong command line,\n"
     "65 a broken input file (a replay), 74 progress could not be saved, 75 another copy holds the data folder;\n"
     "128+N when signal N ended a headless run.\n";

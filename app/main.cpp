@@ -189,6 +189,8 @@ int ReportRide(const Options& options, const RideChoice& choice, const Game::Rid
                    static_cast<unsigned long long>(result.hash));
       return ExitCode::kRideNotFinished;
     }
+    // A ride stopped on purpose (a bug report, a time limit) is done when it ends where it stopped.
+    if (r.outcome == Game::RideOutcome::Timeout) return ExitCode::kOk;
   }
   return result.outcome == Game::RideOutcome::Finish ? ExitCode::kOk : ExitCode::kRideNotFinished;
 }

@@ -3,6 +3,7 @@
 #include <imgui.h>
 #include <imgui_impl_sdl.h>
 #include <imgui_impl_sdlrenderer.h>
+#include <imgui_internal.h>
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/Time.h"
@@ -16,11 +17,23 @@ struct HostState {
   SDL_Renderer* renderer = nullptr;
   SDL_Window* window = nullptr;
   bool running = false;
+  // Who the pointer went down on: its drag and release follow the press.
+  enum class Press { None, Panel, Game } press = Press::None;
 };
 HostState& S() {
   static HostState state;
   return state;
 }
+// Whether a point (window coordinates) is on a panel drawn last frame. Asked
+// per event rather than from ImGui's own capture flag, which is only
+// brought up to date at the next frame: a tap lands without any motion
+// before it, and must reach the game when it misses the panels.
+bool OverPanel(float x, float y) {
+  for (ImGuiWindow* w : GImGui->Windows)
+    if (w->WasActive && !w->Hidden && w->Rect().Contains(ImVec2(x, y))) return true;
+  return false;
+}
+
 }  // namespace
 
 Event<> ImGuiHost::onPanels;
@@ -67,11 +80,20 @@ bool ImGuiHost::ProcessEvent(const SDL_Event& event) {
   ImGui_ImplSDL2_ProcessEvent(&event);
   const ImGuiIO& io = ImGui::GetIO();
   switch (event.type) {
-    case SDL_MOUSEMOTION:
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
+      s.press = OverPanel(static_cast<float>(event.button.x), static_cast<float>(event.button.y)) ? HostState::Press::Panel
+                                                                                                  : HostState::Press::Game;
+      return s.press == HostState::Press::Panel;
+    case SDL_MOUSEBUTTONUP: {
+      const bool panel = s.press == HostState::Press::Panel;
+      s.press = HostState::Press::None;
+      return panel;
+    }
+    case SDL_MOUSEMOTION:
+      if (s.press != HostState::Press::None) return s.press == HostState::Press::Panel;
+      return OverPanel(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
     case SDL_MOUSEWHEEL:
-      return io.WantCaptureMouse;
+      return OverPanel(io.MousePos.x, io.MousePos.y);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
     case SDL_TEXTINPUT:

@@ -37,8 +37,8 @@ std::string BugReport::Text(const Replay& ride, std::string_view logTail) {
   std::snprintf(hash, sizeof hash, "%016" PRIx64, ride.hash);
   std::string out;
   out += "build " + Engine::Application::productName() + " " + Engine::Application::version() + "\n";
-  out += "level " + std::to_string(ride.level) + (ride.challenge ? " (challenge)" : "") + ", from checkpoint " +
-         std::to_string(ride.checkpoint) + "\n";
+  out += std::string(ride.challenge ? "challenge " : "") + "level index " + std::to_string(ride.level) +
+         " (shown as " + std::to_string(ride.level + 1) + "), from checkpoint " + std::to_string(ride.checkpoint) + "\n";
   const double seconds = static_cast<double>(ride.StepCount()) * Engine::Time::fixedDeltaTime();
   char ridden[64];
   std::snprintf(ridden, sizeof ridden, "%.2f", seconds);

@@ -66,6 +66,7 @@ struct PanelState {
   bool shown = false;
   bool unlocked = false;
   bool refused = false;
+  bool justUnlocked = false;  // grows from the code field to the panels once
   std::array<char, 64> code{};
   Samples<120> frameMs;
   Samples<100> stepMs;
@@ -286,7 +287,7 @@ void DrawEventLog() {
 void DrawBugReport(PanelState& s) {
   const RideSession* ride = RideRecorder::Current();
   if (ride)
-    ImGui::Text("ride: level %d, %llu steps recorded%s", ride->recording().level,
+    ImGui::Text("ride: level %d (index %d), %llu steps recorded%s", ride->recording().level + 1, ride->recording().level,
                 static_cast<unsigned long long>(ride->recording().StepCount()), ride->ended() ? " (ended)" : "");
   else
     ImGui::TextDisabled("no ride recorded yet");
@@ -308,7 +309,7 @@ void DrawLog(const PanelState& s) {
 
 void DrawEntry(PanelState& s) {
   ImGui::TextUnformatted("Entry code");
-  ImGui::SetKeyboardFocusHere();
+  if (ImGui::IsWindowAppearing()) ImGui::SetKeyboardFocusHere();
   const bool entered = ImGui::InputText("##code", s.code.data(), s.code.size(),
                                         ImGuiInputTextFlags_Password | ImGuiInputTextFlags_EnterReturnsTrue);
   ImGui::SameLine();
@@ -323,7 +324,13 @@ void DrawPanel() {
   s.frameMs.Add(Engine::Time::unscaledDeltaTime() * 1000.0f);
   const ImGuiIO& io = ImGui::GetIO();
   ImGui::SetNextWindowPos(ImVec2(10, 10), ImGuiCond_Appearing);
-  ImGui::SetNextWindowSize(ImVec2(std::min(620.0f, io.DisplaySize.x - 20), io.DisplaySize.y - 20), ImGuiCond_Appearing);
+  const ImVec2 full(std::min(520.0f, io.DisplaySize.x - 20), io.DisplaySize.y - 20);
+  if (!s.unlocked) {
+    ImGui::SetNextWindowSize(ImVec2(std::min(380.0f, full.x), 0.0f), ImGuiCond_Always);  // as tall as the field
+  } else {
+    ImGui::SetNextWindowSize(full, s.justUnlocked ? ImGuiCond_Always : ImGuiCond_Appearing);
+    s.justUnlocked = false;
+  }
   bool open = true;
   if (ImGui::Begin("Debug panel", &open)) {
     if (!s.unlocked) {
@@ -396,6 +403,7 @@ bool DebugPanel::Enter(std::string_view code) {
   const bool ok = config && DebugPanelCode::Matches(code, config->debugPanelCode);
   ClearCode(s);
   s.refused = !ok;
+  s.justUnlocked = ok && !s.unlocked;
   s.unlocked = s.unlocked || ok;
   Engine::Debug::Log(ok ? "Debug panel: entry code accepted" : "Debug panel: entry code refused");
   return ok;

@@ -9,6 +9,8 @@ trap 'rm -rf "$work"' EXIT
 printf 'flipride-replay 1\nlevel 99\nchallenge 0\ncheckpoint 0\nseed 1\nsteps 1\noutcome finish\nhash 0000000000000000\ncontrols 0x1\n' \
   >"$work/elsewhere.replay"
 echo "not a replay" >"$work/broken.replay"
+# A ride stopped by its time limit, as a bug report stops one: its replay is done when it stops there.
+"$game" --headless --level 1 --time-limit 1 --record "$work/stopped.replay" >/dev/null 2>&1
 
 # code | expected in the output | arguments
 cases=(
@@ -38,6 +40,7 @@ cases=(
   "65|was recorded on a ride this build does not have: there is no level 99|--headless --replay $work/elsewhere.replay"
   "2|level 1: timeout after 1.00 s without setting off|--headless --level 1 --time-limit 1"
   "2|level 1: timeout after 0.50 s without setting off|--headless --level 1 --frames 30"
+  "0|level 1: timeout after 1.00 s without setting off|--headless --replay $work/stopped.replay"
   "0|ran 600 frames|--headless --scene 1 --frames 600"
   "0|Exit codes: 0 done|--help"
 )

@@ -190,6 +190,70 @@ TEST(ImGuiHostTest, DrawsPanelsOnASoftwareRendererWithoutAWindow) {
   EXPECT_EQ(outside.r + outside.g + outside.b, 0);
 }
 
+// A tap arrives without any motion before it (a touch screen, a jump of the
+// pointer): it goes to the panel only when it lands on one, and its release
+// and drag follow the press; with no panel open every event is the game's.
+TEST(ImGuiHostTest, APointerPressIsThePanelsOnlyWhenItLandsOnOne) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_Window* window = SDL_CreateWindow("panel", 0, 0, 400, 300, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  ASSERT_TRUE(ImGuiHost::Start(renderer, window));
+  int drawn = 0;
+  Event<>::Listener panel = [&] {
+    ImGui::SetNextWindowPos({10, 10});
+    ImGui::SetNextWindowSize({100, 80});
+    ImGui::Begin("Panel");
+    ImGui::Text("figures");
+    ImGui::End();
+    ++drawn;
+  };
+  ImGuiHost::onPanels.Add(panel);
+  ImGuiHost::Frame();
+  ImGuiHost::Frame();
+  ASSERT_EQ(drawn, 2);
+  auto button = [](Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+  };
+  auto motion = [](int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    return e;
+  };
+  struct Step {
+    const char* what;
+    SDL_Event event;
+    bool panels;
+  } steps[] = {
+      {"a press on the panel", button(SDL_MOUSEBUTTONDOWN, 50, 50), true},
+      {"its drag off the panel", motion(300, 200), true},
+      {"its release off the panel", button(SDL_MOUSEBUTTONUP, 300, 200), true},
+      {"the pointer resting on the panel", motion(60, 60), true},
+      {"a tap far off the panel, no motion before it", button(SDL_MOUSEBUTTONDOWN, 350, 250), false},
+      {"the drag that tap makes across the panel", motion(50, 50), false},
+      {"that tap's release on the panel", button(SDL_MOUSEBUTTONUP, 50, 50), false},
+      {"the pointer passing elsewhere", motion(200, 200), false},
+  };
+  for (const Step& step : steps) {
+    EXPECT_EQ(ImGuiHost::ProcessEvent(step.event), step.panels) << step.what;
+    ImGuiHost::Frame();
+  }
+  ImGuiHost::onPanels.Clear();
+  EXPECT_FALSE(ImGuiHost::ProcessEvent(button(SDL_MOUSEBUTTONDOWN, 50, 50))) << "no panel open";
+  ImGuiHost::Stop();
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 TEST(UITemplates, ABrokenFieldIsReportedWithItsPlace) {
   test::TempAssets assets;
   assets.Write("scenes/build.json", R"(["Empty"])");

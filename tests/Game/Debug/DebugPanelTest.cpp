@@ -219,7 +219,7 @@ TEST_F(Panel, ABugReportOfARideInProgressReplaysHeadlessToWhereTheRideWas) {
   EXPECT_EQ(report->folder.parent_path().parent_path(), data_.root()) << "in the data folder";
   std::ifstream text(report->report);
   const std::string body((std::istreambuf_iterator<char>(text)), {});
-  for (const char* part : {"build flipride", "level 1", "timeout (the report stopped it)", "a tester saw something odd here"})
+  for (const char* part : {"build flipride", "level index 1 (shown as 2)", "timeout (the report stopped it)", "a tester saw something odd here"})
     EXPECT_NE(body.find(part), std::string::npos) << part << " in\n" << body;
   const Game::Replay ride = Game::Replay::Load(report->replay);
   EXPECT_GT(ride.StepCount(), 150u);
