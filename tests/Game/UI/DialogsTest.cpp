@@ -1,5 +1,6 @@
 // The settings switches, the rating prompt and the yes-or-no question, as
 // shipped, in the menu scene.
+#include <SDL_gamecontroller.h>
 #include <SDL_scancode.h>
 
 #include "Engine/Core/Application.h"
@@ -99,6 +100,33 @@ TEST_F(Dialogs, ArrowsAndEnterWorkTheSettingsPopupAndNothingUnderIt) {
   Engine::Input::InjectPointerUp(0, {5, 5});
   host_.Step();
   EXPECT_FALSE(Engine::UI::FocusNavigator::ringVisible()) << "the pointer took over";
+}
+
+// A gamepad works the same popup: the d-pad and the left stick step, A presses.
+TEST_F(Dialogs, TheGamepadsDpadAndStickMoveTheFocusAndAPresses) {
+  PopupBehaviour* settings = Open("UIPopupSettings");
+  const bool vibration = DataGame::SettingsVibration();
+  auto button = [&](int b) {
+    Engine::Input::InjectGamepadButton(b, true);
+    host_.Step();
+    Engine::Input::InjectGamepadButton(b, false);
+    host_.Step();
+  };
+  auto stick = [&](Engine::Vector2 at) {
+    Engine::Input::InjectGamepadStick(at);
+    host_.Step();
+    Engine::Input::InjectGamepadStick({0, 0});
+    host_.Step();
+  };
+  button(SDL_CONTROLLER_BUTTON_DPAD_DOWN);  // shows the focus on Close
+  button(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+  stick({-0.9f, 0.1f});
+  stick({0.05f, -0.8f});
+  ASSERT_NE(Engine::UI::FocusNavigator::current(), nullptr);
+  EXPECT_EQ(Engine::UI::FocusNavigator::current()->gameObject()->name(), "Vibration");
+  button(SDL_CONTROLLER_BUTTON_A);
+  EXPECT_EQ(DataGame::SettingsVibration(), !vibration);
+  EXPECT_EQ(SwitchOn(settings, "Vibration"), !vibration);
 }
 
 TEST_F(Dialogs, RatingOpensTheStoreThenClosesOnReturnAndIsNeverOfferedAgain) {
