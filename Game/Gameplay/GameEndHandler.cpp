@@ -8,6 +8,7 @@
 #include "Game/Gameplay/GameHelper.h"
 #include "Game/Gameplay/GameResult.h"
 #include "Game/Gameplay/Level.h"
+#include "Game/Gameplay/LevelBoard.h"
 #include "PFramework/Runtime/Events/StaticBus.h"
 #include "PFramework/Runtime/Extensions/VectorExtensions.h"
 #include "PFramework/Runtime/SceneTransition/SceneTransitionHelper.h"
@@ -58,6 +59,7 @@ void GameEndHandler::ShowResult() {
   record.SetStarCount(stars);
   record.SetBestTime(time);
   DataGame::AddResourceCoin(GameResult::CoinReward);
+  LevelBoard::SubmitTime(levelIndex, challenge, time);
 
   const auto& config = Vantor::RemoteConfig::CONFIG();
   if (config.adsCheatInter && !SkinFactory::IsRescueSkinAvailable(levelIndex)) {

@@ -44,6 +44,7 @@
 #include "Game/UI/UILevelTime.h"
 #include "Game/UI/UIPause.h"
 #include "Game/UI/UIResult.h"
+#include "Game/UI/UIResultBoard.h"
 #include "Game/UI/UIResultReward.h"
 #include "Game/UI/UIRidingButtons.h"
 #include "Game/UI/UIGetNewSkin.h"
@@ -107,6 +108,7 @@ void RegisterGameUITypes() {
   TypeRegistry::Register<UIGameReviveCountdown>("UIGameReviveCountdown");
   TypeRegistry::Register<UIGameReviveReplayButton>("UIGameReviveReplayButton");
   TypeRegistry::Register<UIResult>("UIResult");
+  TypeRegistry::Register<UIResultBoard>("UIResultBoard");
   TypeRegistry::Register<UITextFinishReward>("UITextFinishReward");
   TypeRegistry::Register<UITextStarCount>("UITextStarCount");
   TypeRegistry::Register<UIButtonNextLevel>("UIButtonNextLevel");
