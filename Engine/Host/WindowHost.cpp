@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <thread>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Debug.h"
@@ -102,6 +103,7 @@ void WindowHost::SetBackground(bool background) {
     Application::NotifyPause(false);
     Application::NotifyFocus(true);
     lastTick_ = SDL_GetPerformanceCounter();  // the time away is not game time
+    if (pacer_) pacer_->Restart();
   }
 }
 
@@ -190,22 +192,19 @@ void WindowHost::PumpEvents() {
 }
 
 void WindowHost::Pace() {
-  int fps = Application::targetFrameRate();
-  if (fps <= 0 && device_->vsync()) return;  // the display paces us
-  if (fps <= 0) fps = 60;
-  SDL_DisplayMode mode{};
-  if (device_->vsync() && SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 &&
-      mode.refresh_rate > 0 && fps >= mode.refresh_rate)
-    return;
-  const uint64_t freq = SDL_GetPerformanceFrequency();
-  const uint64_t period = freq / static_cast<uint64_t>(fps);
-  uint64_t now = SDL_GetPerformanceCounter();
-  if (nextFrameDue_ == 0 || now > nextFrameDue_ + period) nextFrameDue_ = now;  // fell behind: start afresh
-  nextFrameDue_ += period;
-  while ((now = SDL_GetPerformanceCounter()) < nextFrameDue_) {
-    uint64_t leftMs = (nextFrameDue_ - now) * 1000 / freq;
-    if (leftMs > 1) SDL_Delay(static_cast<Uint32>(leftMs - 1));
+  const int fps = Application::targetFrameRate();
+  if (!pacer_ || fps != pacedFps_) {
+    SDL_DisplayMode mode{};
+    const int refresh =
+        SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 ? mode.refresh_rate : 0;
+    pacer_.emplace(fps, device_->vsync(), refresh);
+    pacedFps_ = fps;
   }
+  const auto now = FramePacer::Clock::now();
+  const auto wake = pacer_->Next(now);
+  // One sleep to the deadline: the scheduler wakes us within a fraction of a
+  // millisecond, and spinning for the rest would only burn a core.
+  if (wake > now) std::this_thread::sleep_until(wake);
 }
 
 void WindowHost::RunFrame() {

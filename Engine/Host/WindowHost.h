@@ -7,8 +7,10 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "Engine/Host/FramePacer.h"
 #include "Engine/Host/HeadlessHost.h"
 
 namespace Engine {
@@ -63,7 +65,8 @@ class WindowHost {
   bool background_ = false;
   bool closeRequested_ = false;
   uint64_t lastTick_ = 0;
-  uint64_t nextFrameDue_ = 0;
+  std::optional<FramePacer> pacer_;  // made for the frame rate asked, again when it changes
+  int pacedFps_ = 0;
 };
 
 }  // namespace Engine
