@@ -1,6 +1,8 @@
 #include "Engine/Render/DrawList.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Engine/Render/Font.h"
 #include "Engine/Render/RenderDevice.h"
@@ -107,19 +109,173 @@ RectF DrawList::AddText(Font& font, std::string_view text, Vector2 position, con
   return r;
 }
 
-void DrawList::Submit(RenderDevice& device) const {
+namespace {
+
+// Pictures smaller than this (pixels on screen) are neither worth cutting nor worth covering with.
+constexpr float kLeastCutArea = 128.0f * 128.0f;
+
+// The corners of one quad as AddQuad writes it, upright on screen with its
+// texture coordinates running along its sides: each corner on a side, u
+// following x and v following y.
+struct Upright {
+  float x0, y0, x1, y1;  // screen, y down
+  float vTop, vBottom;
+  bool ok = false;
+};
+
+Upright UprightOf(const Vertex* q) {
+  Upright r{};
+  r.x0 = std::min({q[0].position.x, q[1].position.x, q[2].position.x, q[3].position.x});
+  r.x1 = std::max({q[0].position.x, q[1].position.x, q[2].position.x, q[3].position.x});
+  r.y0 = std::min({q[0].position.y, q[1].position.y, q[2].position.y, q[3].position.y});
+  r.y1 = std::max({q[0].position.y, q[1].position.y, q[2].position.y, q[3].position.y});
+  if (!(r.x1 > r.x0 && r.y1 > r.y0)) return r;
+  int top = 0, left = 0;
+  bool vTopSet = false, vBottomSet = false, uLeftSet = false, uRightSet = false;
+  float uLeft = 0, uRight = 0;
+  for (int i = 0; i < 4; ++i) {
+    const Vertex& v = q[i];
+    const bool isTop = v.position.y == r.y0, isLeft = v.position.x == r.x0;
+    if (!isTop && v.position.y != r.y1) return r;
+    if (!isLeft && v.position.x != r.x1) return r;
+    top += isTop;
+    left += isLeft;
+    float& vSide = isTop ? r.vTop : r.vBottom;
+    bool& vSet = isTop ? vTopSet : vBottomSet;
+    if (vSet && vSide != v.uv.y) return r;
+    vSide = v.uv.y, vSet = true;
+    float& uSide = isLeft ? uLeft : uRight;
+    bool& uSet = isLeft ? uLeftSet : uRightSet;
+    if (uSet && uSide != v.uv.x) return r;
+    uSide = v.uv.x, uSet = true;
+  }
+  r.ok = top == 2 && left == 2;
+  return r;
+}
+
+bool QuadPattern(const int* indices, int quad) {
+  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+  for (int k = 0; k < 6; ++k)
+    if (indices[quad * 6 + k] != quad * 4 + kQuad[k]) return false;
+  return true;
+}
+
+bool AllQuads(const int* indices, int vertexCount, int indexCount) {
+  if (vertexCount % 4 != 0 || indexCount != vertexCount / 4 * 6) return false;
+  for (int q = 0; q < vertexCount / 4; ++q)
+    if (!QuadPattern(indices, q)) return false;
+  return true;
+}
+
+float Area(float x0, float y0, float x1, float y1, float width, float height) {
+  return std::max(0.0f, std::min(x1, width) - std::max(x0, 0.0f)) *
+         std::max(0.0f, std::min(y1, height) - std::max(y0, 0.0f));
+}
+
+}  // namespace
+
+void DrawList::AddCovers(const Command& c, float width, float height) {
+  // Only a plain opaque draw hides what lies under it.
+  if (c.blend != BlendMode::Alpha || c.clip >= 0) return;
+  const Texture* texture = c.texture.get();
+  const int opaqueFrom = texture ? texture->OpaqueFromRow() : 0;
+  if (texture && opaqueFrom >= texture->height()) return;
+  const size_t first = covers_.size();
+  for (int q = 0; q < c.vertexCount / 4; ++q) {
+    const Vertex* quad = vertices_.data() + c.firstVertex + q * 4;
+    if (quad[0].color.a < 1.0f || quad[1].color.a < 1.0f || quad[2].color.a < 1.0f || quad[3].color.a < 1.0f) continue;
+    const Upright u = UprightOf(quad);
+    if (!u.ok) continue;
+    float top = u.y0;
+    if (texture) {
+      // Rows from one past the first opaque one: a pixel there samples only opaque texels.
+      const float v = static_cast<float>(opaqueFrom + 1) / static_cast<float>(texture->height());
+      if (!(u.vBottom > u.vTop) || u.vTop < 0.0f || u.vBottom > 1.0f || v >= u.vBottom) continue;
+      for (int i = 0; i < 4; ++i)
+        if (quad[i].uv.x < 0.0f || quad[i].uv.x > 1.0f) return;
+      if (v > u.vTop) top = u.y0 + (v - u.vTop) / (u.vBottom - u.vTop) * (u.y1 - u.y0);
+    }
+    // A pixel in from each side: edges are partly covered.
+    Cover cover{u.x0 + 1.0f, top + 1.0f, u.x1 - 1.0f, u.y1 - 1.0f};
+    if (Area(cover.x0, cover.y0, cover.x1, cover.y1, width, height) < kLeastCutArea) continue;
+    // A row of tiles side by side covers as one: the pixels of a seam belong to one tile or the other.
+    bool joined = false;
+    for (size_t k = first; k < covers_.size() && !joined; ++k) {
+      Cover& o = covers_[k];
+      if (std::fabs(o.y0 - cover.y0) > 0.01f || std::fabs(o.y1 - cover.y1) > 0.01f) continue;
+      if (cover.x0 <= o.x1 + 2.5f && cover.x1 >= o.x0 - 2.5f) {
+        o.x0 = std::min(o.x0, cover.x0);
+        o.x1 = std::max(o.x1, cover.x1);
+        joined = true;
+      }
+    }
+    if (!joined) covers_.push_back(cover);
+  }
+}
+
+float DrawList::SeenBottom(const Vertex* quad, float width, float height) const {
+  const Upright u = UprightOf(quad);
+  if (!u.ok || Area(u.x0, u.y0, u.x1, u.y1, width, height) < kLeastCutArea) return u.y1;
+  // What is on screen of the quad's width must lie inside a cover, from the bottom up.
+  const float left = std::max(u.x0, 0.0f), right = std::min(u.x1, width);
+  float bottom = std::min(u.y1, height);
+  for (bool moved = true; moved && bottom > u.y0;) {
+    moved = false;
+    for (const Cover& c : covers_)
+      if (c.x0 <= left && c.x1 >= right && c.y0 < bottom && c.y1 >= bottom) {
+        bottom = std::max(c.y0, u.y0);
+        moved = true;
+      }
+  }
+  return bottom >= std::min(u.y1, height) ? u.y1 : bottom;
+}
+
+void DrawList::CutHidden(float width, float height) {
+  covers_.clear();
+  visibleBottom_.assign(commands_.size(), std::numeric_limits<float>::infinity());
+  for (size_t i = commands_.size(); i-- > 0;) {
+    const Command& c = commands_[i];
+    if (!AllQuads(indices_.data() + c.firstIndex, c.vertexCount, c.indexCount)) continue;
+    if (!covers_.empty()) {
+      float lowest = -std::numeric_limits<float>::infinity();
+      for (int q = 0; q < c.vertexCount / 4; ++q)
+        lowest = std::max(lowest, SeenBottom(vertices_.data() + c.firstVertex + q * 4, width, height));
+      if (lowest < height) visibleBottom_[i] = lowest;
+    }
+    AddCovers(c, width, height);
+  }
+}
+
+float DrawList::VisibleBottom(size_t command) const {
+  return command < visibleBottom_.size() ? visibleBottom_[command] : std::numeric_limits<float>::infinity();
+}
+
+void DrawList::Submit(RenderDevice& device) { Submit(device, device.drawsPixels()); }
+
+void DrawList::Submit(RenderDevice& device, bool cutHidden) {
+  visibleBottom_.clear();
+  if (cutHidden) CutHidden(static_cast<float>(device.width()), static_cast<float>(device.height()));
+  // The clip in force: a command's own, or one cut short above what covers it.
   int clip = -2;
-  for (const Command& c : commands_) {
-    if (c.clip != clip) {
+  float clipBottom = std::numeric_limits<float>::infinity();
+  for (size_t i = 0; i < commands_.size(); ++i) {
+    const Command& c = commands_[i];
+    const float bottom = VisibleBottom(i);
+    if (c.clip != clip || bottom != clipBottom) {
       clip = c.clip;
-      if (clip < 0) device.ResetClip();
-      else device.SetClip(clips_[static_cast<size_t>(clip)]);
+      clipBottom = bottom;
+      // Whole rows: a row whose centre is below the cut lies under the cover.
+      const RectF seen{0, 0, static_cast<float>(device.width()), std::ceil(bottom)};
+      if (clip < 0 && std::isinf(bottom)) device.ResetClip();
+      else if (clip < 0) device.SetClip(seen);
+      else if (std::isinf(bottom)) device.SetClip(clips_[static_cast<size_t>(clip)]);
+      else device.SetClip(RectF::Intersect(clips_[static_cast<size_t>(clip)], seen));
     }
     // Indices were stored relative to the command's first vertex.
     device.DrawTriangles(vertices_.data() + c.firstVertex, c.vertexCount, indices_.data() + c.firstIndex, c.indexCount,
                          c.texture.get(), c.blend);
   }
-  if (clip >= 0) device.ResetClip();
+  if (clip >= 0 || !std::isinf(clipBottom)) device.ResetClip();
 }
 
 }  // namespace Engine

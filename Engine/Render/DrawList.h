@@ -45,7 +45,15 @@ class DrawList {
   RectF AddText(Font& font, std::string_view text, Vector2 position, const Color& color, Vector2 pivot = {0, 0},
                 float scale = 1.0f);
 
-  void Submit(RenderDevice& device) const;
+  // Draws the list. Where a later opaque picture covers the whole bottom of
+  // an upright one (the sky behind the hills, a far layer behind a near one),
+  // the earlier draw is clipped above it: the same frame, fewer pixels filled.
+  void Submit(RenderDevice& device);
+  // `cutHidden` false: every draw whole, as given.
+  void Submit(RenderDevice& device, bool cutHidden);
+  // Works out those clips for a target of this size, and the lowest row each command still draws.
+  void CutHidden(float screenWidth, float screenHeight);
+  float VisibleBottom(size_t command) const;
 
   // Buffers, emptied, for a renderer to build one shape in before AddTriangles;
   // they keep their capacity, so steady frames allocate nothing.
@@ -71,6 +79,13 @@ class DrawList {
     int firstIndex, indexCount;
   };
   Command& Open(const std::shared_ptr<const Texture>& texture, int vertexCount);
+  // An upright screen rectangle known to be filled opaquely.
+  struct Cover {
+    float x0, y0, x1, y1;
+  };
+  void AddCovers(const Command& c, float screenWidth, float screenHeight);
+  // How far down the quad is still seen (its bottom when nothing covers it).
+  float SeenBottom(const Vertex* quad, float screenWidth, float screenHeight) const;
 
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
@@ -79,6 +94,8 @@ class DrawList {
   std::vector<int> clipStack_;
   BlendMode blend_ = BlendMode::Alpha;
   Scratch scratch_;
+  std::vector<Cover> covers_;  // while cutting: those of the commands after the current one
+  std::vector<float> visibleBottom_;  // per command, from CutHidden
 };
 
 }  // namespace Engine

@@ -20,6 +20,18 @@ Texture::~Texture() {
 void Texture::SetImage(Image image) {
   image_ = std::move(image);
   ++version_;
+  opaqueFromRow_ = -1;
+}
+
+int Texture::OpaqueFromRow() const {
+  if (opaqueFromRow_ >= 0) return opaqueFromRow_;
+  int row = height();
+  for (; row > 0; --row) {
+    bool opaque = true;
+    for (int x = 0; x < width() && opaque; ++x) opaque = image_.at(x, row - 1).a == 255;
+    if (!opaque) break;
+  }
+  return opaqueFromRow_ = row;
 }
 
 }  // namespace Engine

@@ -28,10 +28,15 @@ class Texture {
   uint64_t serial() const { return serial_; }
   uint32_t version() const { return version_; }
 
+  // The first row from which every row down to the last is fully opaque
+  // (height(): none is), so whatever the picture covers there is hidden.
+  int OpaqueFromRow() const;
+
  private:
   Image image_;
   uint64_t serial_;
   uint32_t version_ = 0;
+  mutable int opaqueFromRow_ = -1;  // -1: not worked out for this version yet
 };
 
 }  // namespace Engine
