@@ -1,7 +1,6 @@
 #include "tools/search/RideSearch.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -20,9 +19,10 @@ namespace {
 
 // Frames of five physics steps each: the ride is the same at any pace, and fewer frames ride faster.
 constexpr float kFrame = 0.1f;
-constexpr uint64_t kFreeRide = 0xff;  // no press forced: the temper rides the segment too
-// Throttle; throttle with a lean back or forward; coasting; braking.
-constexpr uint8_t kPresses[] = {0x1, 0x5, 0x9, 0x0, 0x2};
+// The presses tried through a segment: none forced (the temper rides it too), the throttle, the
+// throttle with a lean back or forward, coasting, braking.
+constexpr int kFreeRide = -1;
+constexpr int kPresses[] = {kFreeRide, 0x1, 0x5, 0x9, 0x0, 0x2};
 constexpr float kSame = 0.005f;  // scored times are kept to the hundredth
 
 bool Faster(const Game::RideResult& a, const Game::RideResult& b) {
@@ -123,8 +123,7 @@ Ride RideSearch::Run() {
     for (; at_.step < best_->result.steps; at_.step += length) {
       // Every ride kept from here on shares these presses: it was found after them.
       const std::vector<uint8_t> kept = Presses(best_->replay, at_.step);
-      for (uint64_t press : {kFreeRide, uint64_t{kPresses[0]}, uint64_t{kPresses[1]}, uint64_t{kPresses[2]},
-                             uint64_t{kPresses[3]}, uint64_t{kPresses[4]}}) {
+      for (int press : kPresses) {
         std::vector<uint8_t> prefix = kept;
         if (press != kFreeRide) prefix.insert(prefix.end(), length, static_cast<uint8_t>(press));
         for (uint64_t seed : rolloutSeeds_) Consider(Try(prefix, seed, LimitFor()), "a press tried");
