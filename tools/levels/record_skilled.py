@@ -2,14 +2,15 @@
 """Records each level's skilled ride and sets its star times from it.
 
   python3 tools/levels/record_skilled.py [--search build/test/tools/search/flipride_search] [--jobs 4]
-                                         [--segments 50] [--rollouts 1] [--tempers 24] [--fresh] [NAME ...]
+                                         [--segments 50] [--rollouts 1] [--tempers 24] [--minutes M]
+                                         [--fresh] [NAME ...]
 
 Each level's ride comes from the search over presses (tools/search): it starts from the level's
 shipped replay, when that still finishes, and from the best of the autopilot's tempers, then
 walks along the ride trying other presses a segment at a time and keeps every ride that finishes
 faster by scored time (each flip takes half a second off). Several levels are searched at once,
 one process each. The search keeps its state under build/test/search-state/, so a rerun (after
-a stop) resumes where it was; --fresh starts the named levels again.
+a stop, or past --minutes) resumes where it was; --fresh starts the named levels again.
 
 The ride found becomes assets/replays/<name>.replay, its time and flips go into
 tools/levels/skilled_times.json, and the star times of every level are written from those times
@@ -46,6 +47,8 @@ def search(args, index, challenge, name):
              "--start", os.path.join(ROOT, "assets", "replays", name + ".replay"),
              "--assets", os.path.join(ROOT, "assets"), "--segments", args.segments,
              "--rollouts", str(args.rollouts), "--tempers", str(args.tempers)]
+    if args.minutes:
+        flags += ["--minutes", str(args.minutes)]
     if challenge:
         flags.append("--challenge")
     with open(state + ".log", "w") as log:
@@ -76,6 +79,7 @@ def main():
     parser.add_argument("--segments", default="50", help="steps a tried press is held, a pass each: 40 or 40,15")
     parser.add_argument("--rollouts", type=int, default=1)
     parser.add_argument("--tempers", type=int, default=24)
+    parser.add_argument("--minutes", type=float, help="search each level this long at most; a rerun carries on")
     parser.add_argument("--fresh", action="store_true", help="forget the kept search state of these levels")
     parser.add_argument("names", nargs="*")
     args = parser.parse_args()

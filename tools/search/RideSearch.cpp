@@ -121,6 +121,10 @@ Ride RideSearch::Run() {
   for (; at_.pass < options_.segments.size(); ++at_.pass, at_.step = 0) {
     const uint64_t length = static_cast<uint64_t>(options_.segments[at_.pass]);
     for (; at_.step < best_->result.steps; at_.step += length) {
+      if (options_.deadline && std::chrono::steady_clock::now() >= *options_.deadline) {
+        log_("out of time at pass " + std::to_string(at_.pass + 1) + ", step " + std::to_string(at_.step));
+        return *best_;
+      }
       // Every ride kept from here on shares these presses: it was found after them.
       const std::vector<uint8_t> kept = Presses(best_->replay, at_.step);
       for (int press : kPresses) {

@@ -8,6 +8,7 @@
 // (each flip takes half a second off). The best ride so far is always whole,
 // so the search can stop anywhere; its state is saved after every segment and
 // a rerun resumes from it.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -28,10 +29,12 @@ struct SearchOptions {
   // same name with ".replay" added holds the best ride so far. Empty: nothing kept.
   std::filesystem::path state;
   std::optional<Game::Replay> start;  // a ride to beat from the outset, when it still finishes
-  int tempers = 48;                   // autopilot seeds ridden whole at the outset
-  int rollouts = 2;                   // of those, the fastest that ride on after each tried prefix
-  std::vector<int> segments = {25};   // steps each tried press is held: one pass along the ride each
+  int tempers = 24;                   // autopilot seeds ridden whole at the outset
+  int rollouts = 1;                   // of those, the fastest that ride on after each tried prefix
+  std::vector<int> segments = {50};   // steps each tried press is held: one pass along the ride each
   float slack = 1.5f;                 // seconds a ride may go on past the best's time (flips take time off)
+  // Set: the search stops at the first segment boundary past it, its state kept for a rerun.
+  std::optional<std::chrono::steady_clock::time_point> deadline;
 };
 
 struct Ride {
@@ -44,7 +47,7 @@ class RideSearch {
   using Log = std::function<void(const std::string&)>;
   RideSearch(SearchOptions options, Log log);
 
-  // Runs the search to its end (or resumes it) and returns the best ride.
+  // Runs the search to its end or its deadline (or resumes it) and returns the best ride.
   // Throws std::runtime_error when no ride finishes the level.
   Ride Run();
 

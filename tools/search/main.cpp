@@ -3,7 +3,10 @@
 // every level, several at a time, and sets the star times from the rides.
 //
 //   flipride_search --level 7 [--challenge] --out Level07.replay [--state cache/Level07]
-//                   [--start assets/replays/Level07.replay] [--tempers 48] [--rollouts 2] [--segments 25,10]
+//                   [--start assets/replays/Level07.replay] [--tempers 24] [--rollouts 1] [--segments 50,25]
+//                   [--minutes M]
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -21,7 +24,8 @@ constexpr int kUsage = 64;
 int Usage() {
   std::fprintf(stderr,
                "usage: flipride_search --level N [--challenge] --out FILE [--state FILE] [--start REPLAY]\n"
-               "                       [--assets DIR] [--tempers N] [--rollouts N] [--segments STEPS,STEPS...]\n");
+               "                       [--assets DIR] [--tempers N] [--rollouts N] [--segments STEPS,STEPS...]\n"
+               "                       [--minutes M]\n");
   return kUsage;
 }
 
@@ -44,6 +48,8 @@ int main(int argc, char** argv) {
       else if (arg == "--assets") options.assets = argv[++i];
       else if (arg == "--tempers") options.tempers = std::stoi(argv[++i]);
       else if (arg == "--rollouts") options.rollouts = std::stoi(argv[++i]);
+      else if (arg == "--minutes")
+        options.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(std::lround(60 * std::stod(argv[++i])));
       else if (arg == "--segments") {
         options.segments.clear();
         std::istringstream list(argv[++i]);

@@ -2,9 +2,10 @@
 // is held step for step before the autopilot rides on, the search's ride is no
 // slower than the tempers it starts from and plays back as a replay, and its
 // kept state resumes the search, or restarts it when the kept ride no longer
-// rides the same.
+// rides the same; a deadline stops it where a rerun carries on.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -53,9 +54,10 @@ class SearchState : public ::testing::Test {
     options.segments = {500};
     return options;
   }
-  Search::Ride Run(std::vector<std::string>& log) const {
-    return Search::RideSearch(Options(), [&log](const std::string& line) { log.push_back(line); }).Run();
+  Search::Ride Run(std::vector<std::string>& log, Search::SearchOptions options) const {
+    return Search::RideSearch(options, [&log](const std::string& line) { log.push_back(line); }).Run();
   }
+  Search::Ride Run(std::vector<std::string>& log) const { return Run(log, Options()); }
   static bool Logged(const std::vector<std::string>& log, const std::string& part) {
     for (const std::string& line : log)
       if (line.find(part) != std::string::npos) return true;
@@ -120,6 +122,20 @@ TEST_F(SearchState, ARerunResumesFromTheKeptStateAndAChangedRideStartsAgain) {
   EXPECT_TRUE(Logged(third, "temper"));
   EXPECT_EQ(again.result.outcome, RideOutcome::Finish);
   EXPECT_EQ(Play(again.replay).result.hash, again.replay.hash);
+}
+
+TEST_F(SearchState, ADeadlineStopsAtASegmentBoundaryAndARerunCarriesOnFromThere) {
+  std::vector<std::string> first, second;
+  Search::SearchOptions hurried = Options();
+  hurried.deadline = std::chrono::steady_clock::now();
+  const Search::Ride early = Run(first, hurried);
+  EXPECT_TRUE(Logged(first, "out of time at pass 1, step 0"));
+  EXPECT_FALSE(Logged(first, "a press tried"));
+  ASSERT_EQ(early.result.outcome, RideOutcome::Finish);
+
+  const Search::Ride later = Run(second);
+  EXPECT_TRUE(Logged(second, "resumed at pass 1, step 0"));
+  EXPECT_LE(later.result.time, early.result.time);
 }
 
 }  // namespace
