@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -38,12 +39,15 @@ Game::RideResult Temper(uint64_t seed) {
 class SearchState : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("flipride-search-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
+    // A folder of its own: other checkouts may run the same test at the same time.
+    std::random_device rd;
+    folder_ = std::filesystem::temp_directory_path() / ("flipride-search-" + std::to_string(rd()));
     std::filesystem::create_directories(folder_);
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
 
   Search::SearchOptions Options() const {
     Search::SearchOptions options;
