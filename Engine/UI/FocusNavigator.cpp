@@ -21,6 +21,7 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
 
 namespace Engine::UI {
 namespace {
@@ -54,9 +55,8 @@ NavigatorState& S() {
   return *s;
 }
 
-ScreenBox BoxOf(const Button& button) {
+ScreenBox BoxOf(const RectTransform* rect) {
   ScreenBox box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
-  auto* rect = button.GetComponent<RectTransform>();
   if (!rect) return {};
   Vector3 corners[4];
   rect->GetWorldCorners(corners);
@@ -67,15 +67,47 @@ ScreenBox BoxOf(const Button& button) {
   return box;
 }
 
-// A tap at its centre would reach it: nothing drawn above it there.
-bool Reachable(const Button& button) {
-  if (!button.isActiveAndEnabled() || !button.IsInteractable()) return false;
-  const ScreenBox box = BoxOf(button);
+ScreenBox BoxOf(const Button& button) { return BoxOf(button.GetComponent<RectTransform>()); }
+
+// The object a tap at the box's centre reaches lies inside `object`.
+bool TopmostAt(const ScreenBox& box, const Transform* object) {
   if (box.size().x <= 0.0f || box.size().y <= 0.0f) return false;
   GameObject* hit = EventSystem::RaycastAt(box.center());
-  for (Transform* t = hit ? hit->transform() : nullptr; t; t = t->parent())
-    if (t == button.transform()) return true;
-  return false;
+  return hit && hit->transform()->IsChildOf(object);
+}
+
+// The list a button scrolls in, when it is an item of one.
+ScrollRect* ListOf(const Button& button) {
+  ScrollRect* list = button.GetComponentInParent<ScrollRect>();
+  return list && list->content() && button.transform()->IsChildOf(list->content()->transform()) ? list : nullptr;
+}
+
+// A tap at its centre would reach it: nothing drawn above it there. An item
+// of a list counts while the list can be reached, scrolled out of view or not.
+bool Reachable(const Button& button) {
+  if (!button.isActiveAndEnabled() || !button.IsInteractable()) return false;
+  if (TopmostAt(BoxOf(button), button.transform())) return true;
+  ScrollRect* list = ListOf(button);
+  return list && TopmostAt(BoxOf(list->viewport()), list->transform());
+}
+
+// Scrolls the focused item's list just far enough to show all of it.
+void ScrollIntoView(const Button& button) {
+  ScrollRect* list = ListOf(button);
+  if (!list) return;
+  const ScreenBox item = BoxOf(button), view = BoxOf(list->viewport());
+  auto shift = [](float itemMin, float itemMax, float viewMin, float viewMax) {
+    if (itemMax - itemMin > viewMax - viewMin || itemMin < viewMin) return viewMin - itemMin;
+    return itemMax > viewMax ? viewMax - itemMax : 0.0f;
+  };
+  Vector2 delta{list->horizontal() ? shift(item.min.x, item.max.x, view.min.x, view.max.x) : 0.0f,
+                list->vertical() ? -shift(-item.max.y, -item.min.y, -view.max.y, -view.min.y) : 0.0f};
+  if (delta.x == 0.0f && delta.y == 0.0f) return;
+  RectTransform* content = list->content();
+  const Transform* parent = content->transform()->parent();
+  const Vector3 scale = parent ? parent->lossyScale() : Vector3{1, 1, 1};
+  list->StopMovement();
+  content->set_anchoredPosition(content->anchoredPosition() + Vector2{delta.x / scale.x, delta.y / scale.y});
 }
 
 std::vector<Button*> Candidates() {
@@ -272,7 +304,10 @@ void FocusNavigator::Move(Vector2 direction) {
   Button* from = FocusOrFirst(candidates);
   // The first key after the pointer only shows where the focus is.
   if (!from || !wasShown) return;
-  if (Button* next = Nearest(*from, direction, candidates)) s.current = next;
+  if (Button* next = Nearest(*from, direction, candidates)) {
+    s.current = next;
+    ScrollIntoView(*next);
+  }
 }
 
 void FocusNavigator::Submit() {

@@ -4,7 +4,8 @@
 // direction, Enter (or the gamepad's A) presses it, and the back key stays the
 // popups' own. Only buttons a tap could reach count: interactable, and the
 // topmost thing under their centre, so the focus stays inside the open popup
-// or advert. A ring in the game's orange marks the focused button; a pointer
+// or advert; an item of a list counts while the list can be reached, and is
+// scrolled into view when focused. A ring in the game's orange marks the focused button; a pointer
 // press hides it until the next key. Mouse and touch are not affected.
 //
 // Something that wants every key for itself (riding, a key being rebound)

@@ -6,6 +6,8 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/FocusNavigator.h"
+#include "Engine/UI/RectMask2D.h"
+#include "Engine/UI/ScrollRect.h"
 #include "UITestScene.h"
 
 namespace uitest {
@@ -93,6 +95,44 @@ TEST_F(Focus, ButtonsThatCannotBeReachedAreSkipped) {
   FocusNavigator::Move({0, 1});
   EXPECT_EQ(Focused(), "Yes") << "nothing under the popup can be reached";
   (void)no;
+}
+
+// Items of a list count while the list can be reached, and focusing one
+// scrolls it just into view.
+TEST_F(Focus, StepsThroughAListScrollEachItemIntoView) {
+  for (Button* button : {a, b, c, d, wide}) button->gameObject()->SetActive(false);
+  RectTransform* view = Box("List", canvasObject->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 300});
+  view->gameObject()->AddComponent<Image>();
+  view->gameObject()->AddComponent<RectMask2D>();
+  auto* list = view->gameObject()->AddComponent<ScrollRect>();
+  RectTransform* content = Box("Content", view->transform(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 600});
+  list->set_content(content);
+  list->set_horizontal(false);
+  std::vector<Button*> items;
+  for (int i = 0; i < 6; ++i)
+    items.push_back(Box("Item" + std::to_string(i), content->transform(), {0, 1}, {1, 1}, {0.5f, 1},
+                        {0, -100.0f * static_cast<float>(i)}, {0, 100})
+                        ->gameObject()->AddComponent<Image>()->gameObject()->AddComponent<Button>());
+  auto visible = [&](int i) {
+    Canvas::LayoutAll();
+    Vector3 corners[4];
+    items[i]->GetComponent<RectTransform>()->GetWorldCorners(corners);
+    const Vector2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    GameObject* hit = EventSystem::RaycastAt(centre);
+    return hit == items[i]->gameObject();
+  };
+  ASSERT_FALSE(visible(5)) << "the last item starts out of view";
+  FocusNavigator::Move({0, -1});
+  EXPECT_EQ(Focused(), "Item0");
+  for (int i = 1; i < 6; ++i) {
+    FocusNavigator::Move({0, -1});
+    EXPECT_EQ(Focused(), "Item" + std::to_string(i));
+    EXPECT_TRUE(visible(i)) << i;
+  }
+  EXPECT_FALSE(visible(0)) << "scrolled past the first";
+  for (int i = 4; i >= 0; --i) FocusNavigator::Move({0, 1});
+  EXPECT_EQ(Focused(), "Item0");
+  EXPECT_TRUE(visible(0)) << "and back";
 }
 
 TEST_F(Focus, ASuspendedNavigatorKeepsItsFocusUntilResumed) {
