@@ -8,6 +8,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Host/EngineTypes.h"
 #include "Engine/Net/Http.h"
+#include "Engine/Net/WebSocket.h"
 #include "Engine/Platform/QuitSignals.h"
 #include "Engine/Tween/Tweens.h"
 
@@ -31,6 +32,7 @@ HeadlessHost::~HeadlessHost() {
   Tweens::KillAll();
   // Requests still in flight are dropped, so quitting never waits for the network.
   Http::CancelAll();
+  WebSocket::CloseAll();
   SceneManager::SetSource(nullptr);
   AssetDatabase::Clear();
 }

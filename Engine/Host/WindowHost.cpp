@@ -9,6 +9,7 @@
 #include "Engine/Core/PlayerLoop.h"
 #include "Engine/Input/SdlInput.h"
 #include "Engine/Net/Http.h"
+#include "Engine/Net/WebSocket.h"
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Platform/QuitSignals.h"
 #include "Engine/Render/RenderDevice.h"
@@ -65,6 +66,7 @@ WindowHost::~WindowHost() {
   SaveSettings();
   // Requests still in flight are dropped, so quitting never waits for the network.
   Http::CancelAll();
+  WebSocket::CloseAll();
   SdlInput::CloseControllers();
   if (RenderDevice::current() == device_.get()) RenderDevice::SetCurrent(nullptr);
   device_.reset();

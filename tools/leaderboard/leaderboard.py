@@ -142,8 +142,10 @@ def number(data, key, default=0):
 
 
 def make_server(store, record, ping_interval, ping_timeout):
+    # One event at a time, in arrival order: a time sent and then a board asked
+    # for on the same connection must see that time.
     sio = socketio.AsyncServer(async_mode="aiohttp", ping_interval=ping_interval, ping_timeout=ping_timeout,
-                               max_http_buffer_size=1 << 20)
+                               max_http_buffer_size=1 << 20, async_handlers=False)
     users = {}  # socket id -> user id, once its session is open
 
     def rows(board, start, end, keys):
