@@ -68,8 +68,9 @@ void SocketConnection::Connect() {
   request.headers = extraHeaders;
   request.connectTimeoutMs = connectTimeoutMs;
   request.maxMessageBytes = MAX_MESSAGE_BYTES;
+  // No open handler: Engine.IO speaks first, and nothing is sent before its open packet.
   _socket = Engine::WebSocket::Open(std::move(request),
-                                    {.onOpen = [this] { OnOpen(); },
+                                    {.onOpen = {},
                                      .onMessage = [this](std::string_view m) { OnMessage(m); },
                                      .onClose = [this](std::string_view reason) { OnClosed(reason); }});
 }
@@ -154,10 +155,6 @@ void SocketConnection::SendPacket(std::string packet) {
 
 void SocketConnection::Malformed(std::string_view what, std::string_view packet) {
   Engine::Debug::LogWarning("SocketConnection: " + std::string(what) + ", ignored: " + Clip(packet));
-}
-
-void SocketConnection::OnOpen() {
-  // Engine.IO speaks first; nothing to send until its open packet.
 }
 
 void SocketConnection::OnMessage(std::string_view message) {

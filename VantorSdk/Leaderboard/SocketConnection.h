@@ -84,7 +84,6 @@ class SocketConnection : public Engine::Behaviour {
 
  private:
   std::string EndpointUrl() const;
-  void OnOpen();
   void OnMessage(std::string_view message);
   void OnSocketPacket(std::string_view packet);
   void OnClosed(std::string_view reason);
