@@ -147,6 +147,7 @@ bool EditValue(const char* label, Json& value) {
 template <class T>
 void EditFields(T& target, PanelState& s) {
   Json fields = FieldSheet::Read(target);
+  ImGui::PushItemWidth(ImGui::GetContentRegionAvail().x * 0.45f);  // the rest for the field's name
   for (auto it = fields.begin(); it != fields.end(); ++it) {
     ImGui::PushID(it.key().c_str());
     if (EditValue(it.key().c_str(), it.value())) {
@@ -155,6 +156,7 @@ void EditFields(T& target, PanelState& s) {
     }
     ImGui::PopID();
   }
+  ImGui::PopItemWidth();
 }
 
 void DrawObject(Engine::GameObject* go, PanelState& s) {
@@ -163,7 +165,10 @@ void DrawObject(Engine::GameObject* go, PanelState& s) {
   if (open) {
     for (const auto& component : go->components()) {
       ImGui::PushID(component.get());
-      if (ImGui::TreeNode("##component", "[%s]", component->TypeName().c_str())) {
+      // The transform is every object's own and registers no name.
+      const std::string& type = component->TypeName();
+      const char* name = !type.empty() ? type.c_str() : dynamic_cast<Engine::Transform*>(component.get()) ? "Transform" : "?";
+      if (ImGui::TreeNode("##component", "[%s]", name)) {
         EditFields(*component, s);
         ImGui::TreePop();
       }
@@ -185,6 +190,7 @@ void DrawPerformance(PanelState& s) {
   ImGui::Text("physics step: mean %.3f ms, worst %.3f ms over %zu steps", static_cast<double>(s.stepMs.Mean()),
               static_cast<double>(s.stepMs.Max()), s.stepMs.count);
   float scale = Engine::Time::timeScale();
+  ImGui::SetNextItemWidth(180.0f);
   if (ImGui::SliderFloat("time scale", &scale, 0.0f, 2.0f, "%.2f")) Engine::Time::set_timeScale(scale);
   for (float preset : {0.0f, 0.25f, 0.5f, 1.0f}) {
     ImGui::SameLine();
@@ -195,8 +201,13 @@ void DrawPerformance(PanelState& s) {
 }
 
 void DrawScene(PanelState& s) {
-  for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i) {
-    Engine::Scene* scene = Engine::SceneManager::GetSceneAt(i);
+  // The loaded scenes, then the objects kept across loads (the SDK's clients) when they are apart.
+  const int count = Engine::SceneManager::sceneCount();
+  Engine::Scene* persistent = Engine::SceneManager::persistentScene();
+  for (int i = 0; i < count; ++i)
+    if (Engine::SceneManager::GetSceneAt(i) == persistent) persistent = nullptr;
+  for (int i = 0; i <= count; ++i) {
+    Engine::Scene* scene = i < count ? Engine::SceneManager::GetSceneAt(i) : persistent;
     if (!scene) continue;
     ImGui::PushID(scene);
     if (ImGui::TreeNode("##scene", "scene \"%s\" (%zu roots)", scene->name().c_str(), scene->rootCount())) {
@@ -265,8 +276,9 @@ void DrawAdverts(const PanelState& s) {
   ImGui::Text("since the first launch %.0f s (interstitials from %.0f s)",
               static_cast<double>(VantorAdsSdk::TimeSinceFirstOpen()),
               static_cast<double>(config.GetTimeStartToShowInterstitial()));
-  const std::string_view refusal = s.log.LastWith(" not show");
-  ImGui::TextWrapped("last refusal: %.*s", static_cast<int>(refusal.size()), refusal.empty() ? "none" : refusal.data());
+  const std::string_view line = s.log.LastWith(" not show");
+  const std::string_view refusal = line.empty() ? std::string_view("none since the panel was set up") : line;
+  ImGui::TextWrapped("last refusal: %.*s", static_cast<int>(refusal.size()), refusal.data());
 }
 
 void DrawEventLog() {
