@@ -59,7 +59,11 @@ class RawWebSocketServer {
     std::optional<std::string> ReadText(double seconds = 5.0) {
       const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
       while (std::chrono::steady_clock::now() < until && !server_->stopping_) {
-        if (std::optional<std::string> frame = ParseFrame()) return frame;
+        if (std::optional<std::string> frame = ParseFrame()) {
+          std::lock_guard lock(server_->mutex_);
+          server_->heard_.push_back(*frame);
+          return frame;
+        }
         if (closed_) return std::nullopt;
         char buffer[4096];
         const int n = SSL_read(ssl_, buffer, sizeof buffer);
@@ -151,6 +155,11 @@ class RawWebSocketServer {
 
   std::string Url(const std::string& path = "/") const { return "wss://127.0.0.1:" + std::to_string(port_) + path; }
   int connections() const { return accepted_; }
+  // Every text message the scripts read from clients, in order.
+  std::vector<std::string> heard() const {
+    std::lock_guard lock(mutex_);
+    return heard_;
+  }
   // The opening requests received (method line and headers), in order.
   std::vector<std::string> requests() const {
     std::lock_guard lock(mutex_);
@@ -234,6 +243,7 @@ class RawWebSocketServer {
   std::thread thread_;
   mutable std::mutex mutex_;
   std::vector<std::string> requests_;
+  std::vector<std::string> heard_;
 };
 
 }  // namespace test

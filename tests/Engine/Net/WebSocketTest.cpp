@@ -49,12 +49,11 @@ struct WebSocketTest : ::testing::Test {
 };
 
 TEST_F(WebSocketTest, MessagesTravelBothWaysWithTheExtraHeaders) {
-  std::optional<std::string> heard;
   RawWebSocketServer server([&](RawWebSocketServer::Session& s) {
     s.SendText("hello");
     s.SendFrame(0x01, "frag");  // a message in two frames
     s.SendFrame(0x80, "mented");
-    heard = s.ReadText();
+    s.ReadText();
     s.SendText(std::string(70000, 'x'));  // a 64-bit length header
     s.WaitClosed();
   });
@@ -67,7 +66,7 @@ TEST_F(WebSocketTest, MessagesTravelBothWaysWithTheExtraHeaders) {
   EXPECT_TRUE(WebSocket::Send(ws, "from the client"));
   ASSERT_TRUE(PollUntil([&] { return messages.size() == 3; }));
   EXPECT_EQ(messages[2].size(), 70000u);
-  EXPECT_EQ(heard, "from the client");
+  EXPECT_EQ(server.heard(), std::vector<std::string>{"from the client"});
   const std::string request0 = server.requests().at(0);
   EXPECT_EQ(request0.substr(0, request0.find("\r\n")), "GET /io/?a=1 HTTP/1.1");
   EXPECT_NE(request0.find("X-Flip-Client: test 1"), std::string::npos);

@@ -162,12 +162,11 @@ TEST_F(SocketConnectionTest, ABrokenStartIsRetriedUntilItConnects) {
 }
 
 TEST_F(SocketConnectionTest, PingsAreAnsweredAndTheirAbsenceIsALoss) {
-  std::optional<std::string> pong;
   RawWebSocketServer server([&](Session& s) {
     if (s.index() == 0) {
       Open(s, 150, 150);
       s.SendText("2");
-      pong = s.ReadText();
+      s.ReadText();
       s.WaitClosed();  // and then silence
     } else {
       Open(s);
@@ -176,7 +175,7 @@ TEST_F(SocketConnectionTest, PingsAreAnsweredAndTheirAbsenceIsALoss) {
   });
   Make(server.Url());
   ASSERT_TRUE(RunUntil([&] { return Seen(ConnectionEvent::Disconnect) == 1; }));
-  EXPECT_EQ(pong, "3");
+  EXPECT_EQ(server.heard(), (std::vector<std::string>{"40", "3"}));
   EXPECT_EQ(reasons.back(), "ping timeout");
   ASSERT_TRUE(RunUntil([&] { return Seen(ConnectionEvent::Reconnect) == 1; }));
   EXPECT_TRUE(socket->connected());
@@ -205,14 +204,13 @@ TEST_F(SocketConnectionTest, RetriesBackOffExponentiallyUpToTheCapWithJitter) {
 }
 
 TEST_F(SocketConnectionTest, EventsWaitForTheConnectionAndAcknowledgementsGoBothWays) {
-  std::vector<std::string> heard;
   RawWebSocketServer server([&](Session& s) {
     Open(s);
-    heard.push_back(s.ReadText().value_or("?"));
-    heard.push_back(s.ReadText().value_or("?"));
+    s.ReadText();
+    s.ReadText();
     s.SendText(R"(430["ok",5])");
     s.SendText(R"(427["ask",{}])");
-    heard.push_back(s.ReadText().value_or("?"));
+    s.ReadText();
     s.WaitClosed();
   });
   Make(server.Url());
@@ -223,8 +221,8 @@ TEST_F(SocketConnectionTest, EventsWaitForTheConnectionAndAcknowledgementsGoBoth
   socket->On("ask", [&](const nlohmann::ordered_json&) { ++asked; });
   ASSERT_TRUE(RunUntil([&] { return acked.has_value() && asked == 1; }));
   EXPECT_EQ(nlohmann::ordered_json(*acked).dump(), R"(["ok",5])");
-  ASSERT_TRUE(RunUntil([&] { return heard.size() == 3; }));
-  EXPECT_EQ(heard, (std::vector<std::string>{R"(42["early",1])", R"(420["early","two"])", "437[]"}));
+  ASSERT_TRUE(RunUntil([&] { return server.heard().size() == 4; }));
+  EXPECT_EQ(server.heard(), (std::vector<std::string>{"40", R"(42["early",1])", R"(420["early","two"])", "437[]"}));
 }
 
 TEST_F(SocketConnectionTest, OnlyATlsAddressIsUsed) {
@@ -239,10 +237,9 @@ TEST_F(SocketConnectionTest, OnlyATlsAddressIsUsed) {
 
 // A wrong answer is refused whole and logged; the next good one is delivered.
 TEST_F(SocketConnectionTest, TheLeaderboardClientRefusesAWrongAnswerAndKeepsListening) {
-  std::optional<std::string> init;
   RawWebSocketServer server([&](Session& s) {
     Open(s);
-    init = s.ReadText();
+    s.ReadText();
     s.SendText(R"(42["leader_board",{"userInfos":5,"leaderBoardId":1}])");
     s.SendText(R"(42["leader_board",{"userInfos":[],"leaderBoardId":"1"}])");
     s.SendText(R"(42["init_session",{"accessToken":7}])");
@@ -255,7 +252,9 @@ TEST_F(SocketConnectionTest, TheLeaderboardClientRefusesAWrongAnswerAndKeepsList
   logger->OnLeaderBoard.push_back([&](const Vantor::SCLeaderBoard& b) { boards.push_back(b.leaderBoardId); });
   ASSERT_TRUE(RunUntil([&] { return !boards.empty(); }));
   EXPECT_EQ(boards, std::vector<int32_t>{2});
-  EXPECT_TRUE(init && init->starts_with(R"(42["init_session",{"accessToken":"")")) << init.value_or("");
+  const std::vector<std::string> heard = server.heard();
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_TRUE(heard[1].starts_with(R"(42["init_session",{"accessToken":"")")) << heard[1];
   EXPECT_EQ(warnings, (std::vector<std::string>{
                           "ServerLogger: a malformed leader_board answer (wrong type for userInfos)",
                           "ServerLogger: a malformed leader_board answer (wrong type for leaderBoardId)",
