@@ -8,7 +8,8 @@ receives is printed and appended to received.jsonl there.
 
 Boards: the property "board_N" holds a time in seconds on board N (the game
 uses the level number); a user's entry keeps the lowest time sent, and
-boards rank from the lowest time up. init_session with an unknown or empty
+boards rank from the lowest time up; a better time is answered with update_rank
+and rank_notify (the riders now just ahead and just behind). init_session with an unknown or empty
 access token makes a new user ("Rider 1", "Rider 2", ...) and answers with its
 token; the same token later finds the same user.
 
@@ -154,6 +155,12 @@ def make_server(store, record, ping_interval, ping_timeout):
         return [store.user_info(uid, keys, board, rank + 1, score)
                 for rank, (uid, score) in enumerate(ranked) if start <= rank < end]
 
+    def place_of(board, user_id):
+        return next((i for i, (uid, _) in enumerate(store.ranked(board)) if uid == user_id), None)
+
+    def boards_in(key_values):
+        return [int(m.group(1)) for m in map(BOARD_PROPERTY.match, key_values) if m]
+
     async def on_any(event, sid, data):
         record(event, sid, data)
 
@@ -194,11 +201,23 @@ def make_server(store, record, ping_interval, ping_timeout):
         if user_id is None or not isinstance(key_values, dict):
             return
         texts = {k: v for k, v in key_values.items() if isinstance(k, str) and isinstance(v, str)}
+        before = {board: place_of(board, user_id) for board in boards_in(texts)}
         for board in store.set_properties(user_id, texts):
             ranked = store.ranked(board)
             place = next(i for i, (uid, _) in enumerate(ranked) if uid == user_id)
             await sio.emit("update_rank", {"id": user_id, "rank": place + 1, "total": len(ranked),
                                            "leaderBoardId": board}, to=sid)
+            # Who is now just ahead and just behind: the one passed moved from
+            # the player's new place to the next, the player from the old one.
+            old = before.get(board)
+            above = store.user_info(ranked[place - 1][0], [], board, place, ranked[place - 1][1]) if place else None
+            below = (store.user_info(ranked[place + 1][0], [], board, place + 2, ranked[place + 1][1])
+                     if place + 1 < len(ranked) else None)
+            await sio.emit("rank_notify", {"rankBelowFrom": place + 1 if below else 0,
+                                           "rankBelowTo": place + 2 if below else 0,
+                                           "below": below, "above": above,
+                                           "rankAboveFrom": old + 1 if old is not None else 0,
+                                           "rankAboveTo": place + 1, "leaderBoardId": board}, to=sid)
 
     @sio.on("leader_board")
     async def leader_board(sid, data):

@@ -93,7 +93,8 @@ TEST_F(ServerLoggerTest, AnswersReachEveryCallbackAskedBefore) {
   EXPECT_EQ(me[0].userInfo->GetProperty("skin"), "7");
   EXPECT_FLOAT_EQ(me[0].userInfo->GetFloatProperty("board_3"), 21.5f);
   EXPECT_TRUE(leaderboard->received("user_info").at(0)["data"]["userId"].is_null()) << "my own record";
-  for (const char* line : {"ReceiveLeaderBoard: ", "ReceiveMyRank: ", "ReceiveUserInfo: ", "ReceiveUpdateRank: "})
+  for (const char* line :
+       {"ReceiveLeaderBoard: ", "ReceiveMyRank: ", "ReceiveUserInfo: ", "ReceiveUpdateRank: ", "ReceiveRankNotify: "})
     EXPECT_GE(Count(line), 1u) << line;
 }
 
@@ -111,7 +112,14 @@ TEST_F(ServerLoggerTest, BoardsRankTheBestTimesOfTwoPlayersInOrder) {
   ASSERT_TRUE(RunUntil([&] { return Count("OnInitSession: ") == 2; }));
   const std::string secondPlayer = Logger()->remotePref().UserInfo->userId;
   ASSERT_NE(secondPlayer, firstPlayer);
+  std::vector<SCRankNotify> notices;
+  Logger()->OnRankNotify.push_back([&](const SCRankNotify& n) { notices.push_back(n); });
   VantorSdk::UpdateUserInfo({std::string("board_5"), 28.5f});
+  ASSERT_TRUE(RunUntil([&] { return notices.size() == 1; }));
+  EXPECT_FALSE(notices[0].above) << "first now";
+  ASSERT_TRUE(notices[0].below);
+  EXPECT_EQ(notices[0].below->userId, firstPlayer) << "the one passed";
+  EXPECT_EQ(notices[0].rankAboveTo, 1);
   std::optional<SCLeaderBoard> board;
   VantorSdk::GetTopRank(5, 10, {}, [&](const SCLeaderBoard* b) { board = *b; });
   ASSERT_TRUE(RunUntil([&] { return board.has_value(); }));
