@@ -129,6 +129,8 @@ TEST_F(FirebaseTest, ActivatedValuesSurviveARestartAndBadFetchesLeaveThem) {
   Launch();
   ASSERT_TRUE(Fetched());
   ASSERT_EQ(RemoteConfig::CONFIG().levelReviveFreeCount, 3);
+  EXPECT_EQ(FirebaseManager::RemoteConfigSource(), FirebaseManager::ConfigSource::Fetched);
+  EXPECT_EQ(FirebaseManager::ActivatedValues().at("levelReviveFreeCount"), "3");
 
   // Every fault below leaves the last activated values in force, from the first frame of the next start.
   FirebaseManager::fetchTimeoutMs = 300;
@@ -157,6 +159,7 @@ TEST_F(FirebaseTest, ActivatedValuesSurviveARestartAndBadFetchesLeaveThem) {
     EXPECT_EQ(RemoteConfig::CONFIG().levelReviveFreeCount, 3) << "applied before the fetch answers";
     ASSERT_TRUE(Fetched());
     EXPECT_EQ(RemoteConfig::CONFIG().levelReviveFreeCount, 3);
+    EXPECT_EQ(FirebaseManager::RemoteConfigSource(), FirebaseManager::ConfigSource::Stored) << "from the last launch";
     EXPECT_TRUE(VantorSdk::isInitialized);
   }
 
@@ -167,6 +170,7 @@ TEST_F(FirebaseTest, ActivatedValuesSurviveARestartAndBadFetchesLeaveThem) {
   Relaunch();
   ASSERT_TRUE(Fetched());
   EXPECT_EQ(RemoteConfig::CONFIG().levelReviveFreeCount, 1);
+  EXPECT_EQ(FirebaseManager::RemoteConfigSource(), FirebaseManager::ConfigSource::Default);
 }
 
 TEST_F(FirebaseTest, DirectReads) {
