@@ -31,6 +31,7 @@
 #include "Game/Types/GameTypes.h"
 #include "Game/UI/UIButtonDebugPanel.h"
 #include "PFramework/Runtime/Data/PDataMain.h"
+#include "Engine/Platform/DataFolder.h"
 #include "VantorSdk/Config/VantorConfig.h"
 #include "support/TempDataFolder.h"
 
@@ -233,6 +234,31 @@ TEST_F(Panel, ABugReportOfARideInProgressReplaysHeadlessToWhereTheRideWas) {
   EXPECT_EQ(played.result.outcome, Game::RideOutcome::Timeout);
   EXPECT_EQ(played.result.steps, ride.StepCount());
   EXPECT_EQ(played.result.hash, ride.hash) << "the replay ends where the ride was";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BugReportTest, AFolderThatCannotBeWrittenIsToldAndTwoReportsInOneSecondBothKept) {
+  test::TempDataFolder data;
+  Game::Replay ride;
+  ride.level = 2;
+  for (int i = 0; i < 10; ++i) ride.Append({.accelerate = true});
+  std::string error;
+  const auto first = Game::BugReport::Write(ride, "line one\n", error);
+  const auto second = Game::BugReport::Write(ride, "line two\n", error);
+  ASSERT_TRUE(first && second) << error;
+  EXPECT_NE(first->folder, second->folder);
+  EXPECT_EQ(Game::Replay::Load(second->replay).Runs(), ride.Runs());
+
+  // The data folder's place taken by a file: no report, and the reason.
+  const std::filesystem::path blocked = data.root() / "blocked";
+  std::ofstream(blocked) << "a file";
+  Engine::DataFolder::SetPath(blocked);
+  error.clear();
+  EXPECT_FALSE(Game::BugReport::Write(ride, "", error));
+  EXPECT_FALSE(error.empty());
 }
 
 }  // namespace
