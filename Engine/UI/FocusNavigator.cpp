@@ -30,6 +30,7 @@ namespace {
 constexpr int kRingSortingOrder = 32500;
 constexpr float kRingPadding = 8.0f;  // pixels outside the button
 constexpr float kRingWidth = 5.0f;
+constexpr float kRingInnerWidth = 2.0f;
 const Color kRingColor{1.0f, 0.54f, 0.17f, 1.0f};  // the headers' orange
 
 struct ScreenBox {
@@ -186,16 +187,22 @@ void ShapeRing(Vector2 size) {
   if (rounded.x == s.ringSpriteSize.x && rounded.y == s.ringSpriteSize.y) return;
   constexpr float kPixelsPerUnit = 100.0f;
   const Vector2 units = rounded * (1.0f / kPixelsPerUnit);
-  VectorShape shape;
-  shape.type = "rect";
-  const float inset = kRingWidth * 0.5f / kPixelsPerUnit;
-  shape.min = {inset, inset};
-  shape.size = {units.x - 2 * inset, units.y - 2 * inset};
-  shape.cornerRadius = std::min(shape.size.x, shape.size.y) * 0.32f;
-  shape.fill = Color{0, 0, 0, 0};
-  shape.outline.color = Color::white();
-  shape.outline.width = kRingWidth / kPixelsPerUnit;
-  auto sprite = Sprite::FromShapes("FocusRing", {shape}, units, {0, 0}, kPixelsPerUnit);
+  // An orange band with a white line inside it, so it reads on orange buttons too.
+  auto outline = [&](float insetPixels, float widthPixels, Color color) {
+    VectorShape shape;
+    shape.type = "rect";
+    const float inset = (insetPixels + widthPixels * 0.5f) / kPixelsPerUnit;
+    shape.min = {inset, inset};
+    shape.size = {units.x - 2 * inset, units.y - 2 * inset};
+    shape.cornerRadius = std::min(shape.size.x, shape.size.y) * 0.32f;
+    shape.fill = Color{0, 0, 0, 0};
+    shape.outline.color = color;
+    shape.outline.width = widthPixels / kPixelsPerUnit;
+    return shape;
+  };
+  const std::vector<VectorShape> shapes{outline(0.0f, kRingWidth, kRingColor),
+                                        outline(kRingWidth - 0.5f, kRingInnerWidth, Color::white())};
+  auto sprite = Sprite::FromShapes("FocusRing", shapes, units, {0, 0}, kPixelsPerUnit);
   s.ringImage->set_sprite(sprite.get());
   s.ringSprite = std::move(sprite);
   s.ringSpriteSize = rounded;
@@ -218,8 +225,8 @@ void PlaceRing() {
   rect->set_anchoredPosition(box.min - Vector2{kRingPadding, kRingPadding});
   rect->set_sizeDelta(size);
   // A slow pulse, on real time so it also breathes while the game is paused.
-  const float pulse = 0.75f + 0.25f * std::sin(static_cast<float>(Time::unscaledTime()) * 5.0f);
-  s.ringImage->set_color(Color{kRingColor.r, kRingColor.g, kRingColor.b, pulse});
+  const float pulse = 0.85f + 0.15f * std::sin(static_cast<float>(Time::unscaledTime()) * 5.0f);
+  s.ringImage->set_color(Color{1.0f, 1.0f, 1.0f, pulse});
 }
 
 Vector2 StickStep() {
