@@ -106,13 +106,14 @@ void SocketConnection::Update() {
 
 void SocketConnection::Emit(std::string_view eventName, nlohmann::ordered_json data, Ack ack) {
   std::string packet{kMessage, kEvent};
+  const uint64_t id = _nextAckId;
   if (ack) {
-    const uint64_t id = _nextAckId++;
-    _acks[id] = std::move(ack);
+    ++_nextAckId;
     packet += std::to_string(id);
   }
   packet += JsonEncoder::Encode({std::string(eventName), std::move(data)});
   if (_connected) {
+    if (ack) _acks[id] = std::move(ack);
     SendPacket(std::move(packet));
     return;
   }
@@ -120,7 +121,7 @@ void SocketConnection::Emit(std::string_view eventName, nlohmann::ordered_json d
     Engine::Debug::LogWarning("SocketConnection: not connected; the oldest waiting event is dropped");
     _waiting.pop_front();
   }
-  _waiting.push_back(std::move(packet));
+  _waiting.push_back({std::move(packet), id, std::move(ack)});
 }
 
 void SocketConnection::On(std::string eventName, std::function<void(const nlohmann::ordered_json&)> callback) {
@@ -232,8 +233,10 @@ void SocketConnection::OnSocketPacket(std::string_view packet) {
       if (reconnection) Raise(ConnectionEvent::Reconnect, answer);
       // Handlers ran first, so what they send (a session start) leads the queue.
       while (_connected && !_waiting.empty()) {
-        SendPacket(std::move(_waiting.front()));
+        Waiting next = std::move(_waiting.front());
         _waiting.pop_front();
+        if (next.ack) _acks[next.ackId] = std::move(next.ack);
+        SendPacket(std::move(next.packet));
       }
       return;
     }

@@ -105,8 +105,14 @@ class SocketConnection : public Engine::Behaviour {
   std::optional<Clock::time_point> _retryAt;
   int _attempt = 0;
   uint64_t _nextAckId = 0;
-  std::map<uint64_t, Ack> _acks;
-  std::deque<std::string> _waiting;
+  std::map<uint64_t, Ack> _acks;  // for events sent on this connection
+  // Events not sent yet, each with its acknowledgement: those stay through a lost connection.
+  struct Waiting {
+    std::string packet;
+    uint64_t ackId = 0;
+    Ack ack;
+  };
+  std::deque<Waiting> _waiting;
   std::mt19937 _jitter{std::random_device{}()};
 };
 

@@ -205,6 +205,7 @@ TEST_F(SocketConnectionTest, RetriesBackOffExponentiallyUpToTheCapWithJitter) {
 
 TEST_F(SocketConnectionTest, EventsWaitForTheConnectionAndAcknowledgementsGoBothWays) {
   RawWebSocketServer server([&](Session& s) {
+    if (s.index() == 0) return s.SendText("0{bad");  // a failed first attempt: the waiting events wait on
     Open(s);
     s.ReadText();
     s.ReadText();
