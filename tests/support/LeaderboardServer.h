@@ -31,11 +31,14 @@ class LeaderboardServer {
  public:
   // A python that has python3-socketio and aiohttp, or empty.
   static std::optional<std::string> Python() {
-    for (const char* candidate : {"python3", "/usr/bin/python3"}) {
-      const std::string probe = std::string(candidate) + " -c 'import socketio, aiohttp' >/dev/null 2>&1";
-      if (std::system(probe.c_str()) == 0) return candidate;
-    }
-    return std::nullopt;
+    static const std::optional<std::string> found = []() -> std::optional<std::string> {
+      for (const char* candidate : {"python3", "/usr/bin/python3"}) {
+        const std::string probe = std::string(candidate) + " -c 'import socketio, aiohttp' >/dev/null 2>&1";
+        if (std::system(probe.c_str()) == 0) return candidate;
+      }
+      return std::nullopt;
+    }();
+    return found;
   }
 
   LeaderboardServer(std::string script, std::string python) : script_(std::move(script)), python_(std::move(python)) {
