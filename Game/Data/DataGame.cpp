@@ -128,6 +128,7 @@ void DataGame::Fields(Engine::FieldVisitor& v) {
   v("_levelChallengeDatas", _levelChallengeDatas);
   v("_levelChallengePrizes", _levelChallengePrizes);
   v("_settingsVibration", _settingsVibration);
+  v("_settingsGhost", _settingsGhost);
   v("_resourceCoin", _resourceCoin);
   v("_removeAds", _removeAds);
   v("_vip", _vip);

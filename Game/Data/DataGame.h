@@ -51,6 +51,9 @@ class DataGame : public PFramework::Runtime::PDataBlock<DataGame> {
   static bool SettingsVibration() { return Instance()._settingsVibration.Value(); }
   static void SetSettingsVibration(bool v) { Instance()._settingsVibration.SetValue(v); }
   static PValue<bool>& SettingsVibrationValue() { return Instance()._settingsVibration; }
+  // Whether a ride races the level's best ride as a ghost.
+  static bool SettingsGhost() { return Instance()._settingsGhost.Value(); }
+  static void SetSettingsGhost(bool v) { Instance()._settingsGhost.SetValue(v); }
   static int ResourceCoin() { return Instance()._resourceCoin.Value(); }
   static void SetResourceCoin(int v) { Instance()._resourceCoin.SetValue(v); }
   static PValue<int>& ResourceCoinValue() { return Instance()._resourceCoin; }
@@ -118,6 +121,7 @@ class DataGame : public PFramework::Runtime::PDataBlock<DataGame> {
   std::map<int, DataLevel> _levelChallengeDatas;
   std::map<int, UIChallengeMilestonePrizeData> _levelChallengePrizes;
   PValue<bool> _settingsVibration{true};
+  PValue<bool> _settingsGhost{true};
   PValue<int> _resourceCoin{0};
   PValue<bool> _removeAds{false};
   PValue<bool> _vip{false};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/PlayerLoop.h"
@@ -21,6 +22,12 @@ using PFramework::Runtime::StaticBus;
 
 namespace {
 
+// Live sessions that record, oldest first.
+std::vector<const RideSession*>& RecordingSessions() {
+  static std::vector<const RideSession*> sessions;
+  return sessions;
+}
+
 // After the physics hook (order 100) and its contact callbacks, so a step's
 // finish or crash is known when the step is counted.
 constexpr int kStepHookOrder = 1000;
@@ -36,11 +43,17 @@ RideSession::RideSession(RideSetup setup, std::unique_ptr<RideDriver> driver, bo
   Restart(setup_);
   Subscribe(true);
   Engine::PlayerLoop::AddHook(Engine::LoopPhase::FixedStep, kStepHookOrder, stepHook_);
+  if (record_) RecordingSessions().push_back(this);
 }
 
 RideSession::~RideSession() {
+  std::erase(RecordingSessions(), this);
   Engine::PlayerLoop::RemoveHook(Engine::LoopPhase::FixedStep, stepHook_);
   Subscribe(false);
+}
+
+const RideSession* RideSession::Recording() {
+  return RecordingSessions().empty() ? nullptr : RecordingSessions().back();
 }
 
 void RideSession::Restart(RideSetup setup) {

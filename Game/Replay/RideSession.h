@@ -56,6 +56,10 @@ class RideSession {
   // Follows the next level built instead, as a fresh ride of `setup`; what
   // was ridden so far is dropped.
   void Restart(RideSetup setup);
+  // The latest live session that records (the player's ride, or a driven
+  // ride asked to record), or null: whoever keeps a finished ride takes its
+  // replay from here.
+  static const RideSession* Recording();
 
   void StaticBus_LevelConstruct(const EventLevelConstruct* event);
   void StaticBus_Control(const EventControl* event);

@@ -3,6 +3,7 @@
 #include "Game/Ads/AdsTypes.h"
 #include "Game/Data/DataTypes.h"
 #include "Game/Gameplay/GameplayTypes.h"
+#include "Game/Ghost/GhostTypes.h"
 #include "Game/LevelObjects/LevelObjectTypes.h"
 #include "Game/Moto/MotoTypes.h"
 #include "Game/UI/GameUITypes.h"
@@ -20,6 +21,7 @@ void RegisterGameTypes() {
   RegisterLevelObjectTypes();
   RegisterGameUITypes();
   RegisterAdsTypes();
+  RegisterGhostTypes();
 }
 
 }  // namespace Game

@@ -1,0 +1,65 @@
+#include "Game/Ghost/UIGhostGap.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "Engine/Core/FieldVisitor.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Tween/Tweens.h"
+#include "Game/Data/DataGame.h"
+#include "Game/Ghost/GhostRider.h"
+#include "Game/UI/UILevelTime.h"
+#include "PFramework/Runtime/Events/StaticBus.h"
+
+namespace Game {
+
+using PFramework::Runtime::StaticBus;
+
+std::string UIGhostGap::GapText(float seconds) {
+  const long long cents = std::llround(static_cast<double>(seconds) * 100.0);
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%s%lld.%02lld", cents < 0 ? "-" : cents > 0 ? "+" : "",
+                std::llabs(cents) / 100, std::llabs(cents) % 100);
+  return buffer;
+}
+
+void UIGhostGap::Fields(Engine::FieldVisitor& v) {
+  v("_txtGap", _txtGap);
+  v("_levelTime", _levelTime);
+  v("_colorAhead", _colorAhead);
+  v("_colorBehind", _colorBehind);
+  v("_showDuration", _showDuration);
+}
+
+void UIGhostGap::Awake() {
+  StaticBus<EventCheckpoint>::Subscribe(this, &UIGhostGap::StaticBus_Checkpoint);
+  if (_txtGap) _txtGap->gameObject()->SetActive(false);
+}
+
+void UIGhostGap::OnDestroy() {
+  StaticBus<EventCheckpoint>::Unsubscribe(this, &UIGhostGap::StaticBus_Checkpoint);
+  _tween.Kill();
+}
+
+void UIGhostGap::StaticBus_Checkpoint(const EventCheckpoint*) {
+  const GhostRider* ghost = Engine::GameObject::FindObjectOfType<GhostRider>();
+  const UILevelTime* time = _levelTime.get();
+  if (!ghost || !time) return;
+  // Posted before the count is raised: the count so far is this checkpoint's place.
+  if (const std::optional<float> gap = ghost->GapAt(DataGame::LevelCheckpointIndex(), time->Time())) Show(*gap);
+}
+
+void UIGhostGap::Show(float gap) {
+  Engine::UI::Text* text = _txtGap.get();
+  if (!text) return;
+  text->set_text(GapText(gap));
+  text->set_color(std::llround(static_cast<double>(gap) * 100.0) <= 0 ? _colorAhead : _colorBehind);
+  text->gameObject()->SetActive(true);
+  _tween.Kill();
+  _tween = Engine::Tweens::DelayedCall(_showDuration, [this] {
+    if (_txtGap) _txtGap->gameObject()->SetActive(false);
+  }, false);
+}
+
+}  // namespace Game
