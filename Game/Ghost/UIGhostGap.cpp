@@ -25,6 +25,7 @@ std::string UIGhostGap::GapText(float seconds) {
 }
 
 void UIGhostGap::Fields(Engine::FieldVisitor& v) {
+  v("_objBadge", _objBadge);
   v("_txtGap", _txtGap);
   v("_levelTime", _levelTime);
   v("_colorAhead", _colorAhead);
@@ -34,7 +35,7 @@ void UIGhostGap::Fields(Engine::FieldVisitor& v) {
 
 void UIGhostGap::Awake() {
   StaticBus<EventCheckpoint>::Subscribe(this, &UIGhostGap::StaticBus_Checkpoint);
-  if (_txtGap) _txtGap->gameObject()->SetActive(false);
+  if (_objBadge) _objBadge->SetActive(false);
 }
 
 void UIGhostGap::OnDestroy() {
@@ -52,14 +53,22 @@ void UIGhostGap::StaticBus_Checkpoint(const EventCheckpoint*) {
 
 void UIGhostGap::Show(float gap) {
   Engine::UI::Text* text = _txtGap.get();
-  if (!text) return;
+  Engine::GameObject* badge = _objBadge.get();
+  if (!text || !badge) return;
   text->set_text(GapText(gap));
   text->set_color(std::llround(static_cast<double>(gap) * 100.0) <= 0 ? _colorAhead : _colorBehind);
-  text->gameObject()->SetActive(true);
+  badge->SetActive(true);
   _tween.Kill();
   _tween = Engine::Tweens::DelayedCall(_showDuration, [this] {
-    if (_txtGap) _txtGap->gameObject()->SetActive(false);
+    if (_objBadge) _objBadge->SetActive(false);
   }, false);
+}
+
+std::optional<std::string> UIGhostGap::Shown() const {
+  const Engine::GameObject* badge = _objBadge.get();
+  const Engine::UI::Text* text = _txtGap.get();
+  if (!badge || !text || !badge->activeSelf()) return std::nullopt;
+  return text->text();
 }
 
 }  // namespace Game

@@ -2,9 +2,11 @@
 // The gap to the ghost at each checkpoint, shown on the HUD for a moment:
 // the player's time there minus the ghost's, "-0.42" in green when ahead,
 // "+0.42" in red when behind. Shows nothing when no ghost races.
+#include <optional>
 #include <string>
 
 #include "Engine/Core/Color.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Tween/TweenHandle.h"
 #include "Engine/UI/Text.h"
@@ -27,8 +29,11 @@ class UIGhostGap : public PFramework::Runtime::MonoCached {
 
   void StaticBus_Checkpoint(const EventCheckpoint*);
   void Show(float gap);
+  // The gap on show, or nothing.
+  std::optional<std::string> Shown() const;
 
  private:
+  Engine::Ref<Engine::GameObject> _objBadge;
   Engine::Ref<Engine::UI::Text> _txtGap;
   Engine::Ref<UILevelTime> _levelTime;
   Engine::Color _colorAhead{0.36f, 0.92f, 0.4f, 1.0f};

@@ -142,6 +142,7 @@ void RegisterGameUITypes() {
   TypeRegistry::Register<UIButtonToggleSettingVibration>("UIButtonToggleSettingVibration");
   TypeRegistry::Register<UIButtonToggleSettingFullscreen>("UIButtonToggleSettingFullscreen");
   TypeRegistry::Register<UIButtonToggleSettingAds>("UIButtonToggleSettingAds");
+  TypeRegistry::Register<UIButtonToggleSettingGhost>("UIButtonToggleSettingGhost");
   TypeRegistry::Register<UIKeyBindings>("UIKeyBindings");
   TypeRegistry::Register<UIKeyBindingRow>("UIKeyBindingRow");
   TypeRegistry::Register<UIChallenge>("UIChallenge");

@@ -48,4 +48,7 @@ void UIButtonToggleSettingFullscreen::SetIsOn(bool on) { Engine::Screen::Request
 bool UIButtonToggleSettingAds::IsOn() const { return Engine::Ads::AdConsent::CanRequestAds(); }
 void UIButtonToggleSettingAds::SetIsOn(bool on) { Engine::Ads::AdConsent::SetConsent(on); }
 
+bool UIButtonToggleSettingGhost::IsOn() const { return DataGame::SettingsGhost(); }
+void UIButtonToggleSettingGhost::SetIsOn(bool on) { DataGame::SetSettingsGhost(on); }
+
 }  // namespace Game

@@ -57,4 +57,11 @@ class UIButtonToggleSettingAds : public UIButtonToggleSetting {
   void SetIsOn(bool on) override;
 };
 
+// Whether a ride races the level's best ride as a ghost.
+class UIButtonToggleSettingGhost : public UIButtonToggleSetting {
+ public:
+  bool IsOn() const override;
+  void SetIsOn(bool on) override;
+};
+
 }  // namespace Game

@@ -19,7 +19,6 @@
 #include "Engine/Host/HeadlessHost.h"
 #include "Engine/Platform/DurableFile.h"
 #include "Engine/Render/SpriteRenderer.h"
-#include "Engine/UI/Text.h"
 #include "Game/Data/DataGame.h"
 #include "Game/Ghost/BestRides.h"
 #include "Game/Ghost/GhostParts.h"
@@ -77,15 +76,10 @@ class GhostRides : public ::testing::Test {
     host.Step();
     RideEnd end;
     const Game::UIGhostGap* gap = host.Find<Game::UIGhostGap>();
-    std::string lastGap;
     for (int frame = 0; frame < 60 * 200 && !session.ended(); ++frame) {
       host.Step();
-      const Engine::GameObject* text = Engine::GameObject::Find("GhostGap");
-      if (gap && text && text->transform()->GetChild(0)->gameObject()->activeSelf()) {
-        const std::string shown = text->transform()->GetChild(0)->gameObject()->GetComponent<Engine::UI::Text>()->text();
-        if (shown != lastGap) end.gapsShown.push_back(shown);
-        lastGap = shown;
-      }
+      const std::optional<std::string> shown = gap ? gap->Shown() : std::nullopt;
+      if (shown && (end.gapsShown.empty() || end.gapsShown.back() != *shown)) end.gapsShown.push_back(*shown);
     }
     EXPECT_TRUE(session.ended());
     end.result = *session.result();
