@@ -25,6 +25,7 @@ struct State {
   State() {
     playing.reserve(AudioMixer::kVoices);
     walk.reserve(AudioMixer::kVoices);
+    AudioClip::SetSynthesisWanted(device->usesSamples());
   }
 };
 State& S() {
@@ -44,6 +45,7 @@ AudioDevice& Audio::device() { return *S().device; }
 
 void Audio::UseDevice(std::unique_ptr<AudioDevice> device) {
   S().device = device ? std::move(device) : std::make_unique<NullAudioDevice>();
+  AudioClip::SetSynthesisWanted(S().device->usesSamples());
 }
 
 bool Audio::OpenSpeakers(std::string& error) {

@@ -116,12 +116,55 @@ void AudioClip::PrepareNext() {
   if (!pcm_->urged.exchange(true, std::memory_order_relaxed)) Queue(true);
 }
 
+struct AudioClip::Deferred {
+  std::mutex m;
+  bool wanted = true;
+  std::vector<std::weak_ptr<Pcm>> clips;  // asked for while synthesis was off
+};
+
+AudioClip::Deferred& AudioClip::Deferrals() {
+  static Deferred deferred;
+  return deferred;
+}
+
+void AudioClip::SetSynthesisWanted(bool wanted) {
+  Deferred& d = Deferrals();
+  std::vector<std::weak_ptr<Pcm>> waiting;
+  {
+    std::lock_guard lock(d.m);
+    d.wanted = wanted;
+    if (wanted) waiting.swap(d.clips);
+  }
+  for (const std::weak_ptr<Pcm>& pcm : waiting)
+    if (auto p = pcm.lock()) {
+      {
+        std::lock_guard lock(d.m);
+        p->deferred = false;
+      }
+      QueuePcm(p, false);
+    }
+}
+
 void AudioClip::Queue(bool next) {
   if (ready()) return;
-  std::weak_ptr<Pcm> pcm = pcm_;
+  {
+    Deferred& d = Deferrals();
+    std::lock_guard lock(d.m);
+    if (!d.wanted) {
+      if (!pcm_->deferred) d.clips.push_back(pcm_);
+      pcm_->deferred = true;
+      return;
+    }
+  }
+  QueuePcm(pcm_, next);
+}
+
+void AudioClip::QueuePcm(const std::shared_ptr<Pcm>& pcm, bool next) {
+  if (pcm->ready.load(std::memory_order_acquire)) return;
+  std::weak_ptr<Pcm> weak = pcm;
   Worker().Queue(
-      [pcm] {
-        if (auto p = pcm.lock()) p->Make();
+      [weak] {
+        if (auto p = weak.lock()) p->Make();
       },
       next);
 }

@@ -43,6 +43,9 @@ class AudioClip : public Asset {
   // Blocks until the worker has made every clip queued so far: for tools,
   // benchmarks and tests that must not race it, never for the game.
   static void WaitForBackgroundSynthesis();
+  // Off while the output only keeps time (headless): clips asked for are
+  // remembered instead of made, and made once it is turned on again.
+  static void SetSynthesisWanted(bool wanted);
   // The samples; empty until ready().
   const std::vector<float>& samples() const { return pcm_->samples; }
 
@@ -52,6 +55,7 @@ class AudioClip : public Asset {
     std::mutex making;
     std::atomic<bool> ready{false};
     std::atomic<bool> urged{false};  // already queued ahead by PrepareNext
+    bool deferred = false;            // waiting for synthesis to be wanted (under the deferrals' lock)
     std::vector<float> samples;
     Generator generate;
     size_t count = 0;
@@ -59,6 +63,9 @@ class AudioClip : public Asset {
   };
 
   void Queue(bool next);
+  static void QueuePcm(const std::shared_ptr<Pcm>& pcm, bool next);
+  struct Deferred;
+  static Deferred& Deferrals();
 
   int frequency_;
   int channels_;

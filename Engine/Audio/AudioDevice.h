@@ -11,6 +11,9 @@ class AudioDevice {
   // Called on the main thread once a frame with the frame's real time.
   virtual void Update(AudioMixer& mixer, float unscaledDelta) = 0;
   virtual const char* name() const = 0;
+  // Whether it plays samples. A device that only keeps time needs clips'
+  // lengths, so none is synthesized while it is the output.
+  virtual bool usesSamples() const { return true; }
 };
 
 }  // namespace Engine

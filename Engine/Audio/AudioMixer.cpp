@@ -163,8 +163,9 @@ void AudioMixer::Run(float* out, int frames) {
     }
     if (!v.playing || !v.clip || finished_[i].load(std::memory_order_relaxed) == v.serial) continue;
     const AudioClip& clip = *v.clip;
-    // A clip still being synthesized holds its place at the start.
-    if (!clip.ready()) {
+    // A clip still being synthesized holds its place at the start. Keeping
+    // time alone needs only the length, which is known from the outset.
+    if (out && !clip.ready()) {
       if (!v.loop) {
         h.waited += frames;
         if (h.waited > lateStartFrames) finished_[i].store(v.serial, std::memory_order_release);

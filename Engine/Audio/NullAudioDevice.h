@@ -19,6 +19,7 @@ class NullAudioDevice : public AudioDevice {
 
   void Update(AudioMixer& mixer, float unscaledDelta) override;
   const char* name() const override { return "null"; }
+  bool usesSamples() const override { return output_ != Output::Timing; }
   // With Output::Mix: the last update's stereo frames (interleaved) and their
   // largest absolute sample; empty and 0 otherwise.
   const std::vector<float>& lastMix() const { return mix_; }

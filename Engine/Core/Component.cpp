@@ -13,6 +13,13 @@ const std::string& Component::tag() const { return gameObject_->tag(); }
 bool Component::CompareTag(std::string_view t) const { return gameObject_->CompareTag(t); }
 const std::string& Component::TypeName() const { return TypeRegistry::NameOf(*this); }
 
+int32_t Component::LearnOffset(int lookup, const void* cast) const {
+  const int32_t offset = cast ? static_cast<int32_t>(static_cast<const char*>(cast) - reinterpret_cast<const char*>(this))
+                              : ComponentClass::kNotA;
+  class_->Learn(lookup, offset);
+  return offset;
+}
+
 void Component::DestroyNow() {
   if (dynamic_cast<Transform*>(this)) return;  // a transform goes only with its object
   Lifecycle::Destroy(this);

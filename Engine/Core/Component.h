@@ -4,6 +4,7 @@
 // renderers) are behaviours too, so everything switches on and off one way.
 #include <string>
 
+#include "Engine/Core/ComponentClass.h"
 #include "Engine/Core/Object.h"
 
 namespace Engine {
@@ -34,6 +35,18 @@ class Component : public Object {
 
   bool awoken() const { return awoken_; }
 
+  // This component as a T, or null when it is none: dynamic_cast's answer,
+  // learnt once per pair of classes. Only for components on an object.
+  template <class T>
+  T* As() const {
+    if (!class_) return dynamic_cast<T*>(const_cast<Component*>(this));
+    const int lookup = ComponentClass::LookupIndex<T>();
+    int32_t offset = class_->Offset(lookup);
+    if (offset == ComponentClass::kUnknown) offset = LearnOffset(lookup, dynamic_cast<const T*>(this));
+    if (offset == ComponentClass::kNotA) return nullptr;
+    return reinterpret_cast<T*>(const_cast<char*>(reinterpret_cast<const char*>(this)) + offset);
+  }
+
   // Lifecycle, in the phone engine's order. Every one is optional.
   virtual void Awake() {}
   virtual void OnDestroy() {}
@@ -45,7 +58,10 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Lifecycle;
+  friend class PlayerLoop;
+  int32_t LearnOffset(int lookup, const void* cast) const;
   GameObject* gameObject_ = nullptr;
+  ComponentClass* class_ = nullptr;  // set when the component joins its object
   bool awoken_ = false;
   bool destroyed_ = false;
 };
@@ -58,9 +74,11 @@ class Behaviour : public Component {
 
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // A class that leaves one of these three to this base is seen to the
+  // first time it is called and is not called for it again.
+  virtual void Update() { s_inheritedCall = this; }
+  virtual void LateUpdate() { s_inheritedCall = this; }
+  virtual void FixedUpdate() { s_inheritedCall = this; }
   virtual void OnDisable() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -80,9 +98,11 @@ class Behaviour : public Component {
  private:
   friend class Lifecycle;
   friend class PlayerLoop;
+  static inline const Behaviour* s_inheritedCall = nullptr;  // the last behaviour whose base callback ran
   bool enabled_ = true;
   bool started_ = false;
   int runnerSlot_ = -1;  // index in the player loop's list while enabled and active
+  int phaseSlots_[3] = {-1, -1, -1};  // in the FixedUpdate, Update and LateUpdate lists
 };
 
 }  // namespace Engine

@@ -13,6 +13,7 @@ GameObject::GameObject(std::string name) {
   set_name(std::move(name));
   auto t = std::unique_ptr<Transform>(new Transform());
   t->gameObject_ = this;
+  t->class_ = &ComponentClass::Of(typeid(Transform));
   t->awoken_ = true;  // transforms have no callbacks
   transform_ = t.get();
   components_.push_back(std::move(t));
@@ -70,12 +71,14 @@ std::unique_ptr<GameObject> GameObject::Detach() {
   list.erase(it);
   parent_ = nullptr;
   scene_ = nullptr;
+  transform_->Invalidate();
   return self;
 }
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
   child->parent_ = this;
   child->scene_ = nullptr;
+  child->transform_->Invalidate();
   if (index < 0 || index > static_cast<int>(children_.size())) index = static_cast<int>(children_.size());
   children_.insert(children_.begin() + index, std::move(child));
 }
@@ -94,6 +97,7 @@ void GameObject::SetActive(bool active) {
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
+  c->class_ = &ComponentClass::Of(typeid(*c));
   components_.push_back(std::move(component));
   ++componentsVersion_;
   if (activeInHierarchy_) Lifecycle::Attach(c);

@@ -54,13 +54,13 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+      if (T* t = c->template As<T>(); t && !c->destroyed_) return t;
     return nullptr;
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+      if (T* t = c->template As<T>(); t && !c->destroyed_) out.push_back(t);
   }
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {

@@ -12,7 +12,7 @@ void Lifecycle::Attach(Component* c) {
     c->Awake();
   }
   if (c->destroyed_ || !c->gameObject_->activeInHierarchy_) return;
-  if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enabled_) Enable(b);
+  if (auto* b = c->As<Behaviour>(); b && b->enabled_) Enable(b);
 }
 
 void Lifecycle::Enable(Behaviour* b) {
@@ -52,7 +52,7 @@ void Lifecycle::Activate(GameObject* go) {
 void Lifecycle::Deactivate(GameObject* go) {
   go->activeInHierarchy_ = false;
   for (size_t i = 0; i < go->components_.size(); ++i)
-    if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) Disable(b);
+    if (auto* b = go->components_[i]->As<Behaviour>()) Disable(b);
   for (size_t i = 0; i < go->children_.size(); ++i) {
     GameObject* child = go->children_[i].get();
     if (child->activeInHierarchy_) Deactivate(child);
@@ -61,7 +61,7 @@ void Lifecycle::Deactivate(GameObject* go) {
 
 void Lifecycle::Destroy(Component* c) {
   if (c->destroyed_) return;
-  if (auto* b = dynamic_cast<Behaviour*>(c)) Disable(b);
+  if (auto* b = c->As<Behaviour>()) Disable(b);
   c->destroyed_ = true;
   if (c->awoken_) c->OnDestroy();
 }

@@ -17,8 +17,15 @@ struct HookEntry {
   PlayerLoop::Hook hook;
 };
 
+// The per-frame callbacks that go only to behaviours whose class overrides them.
+enum Callback { kFixedUpdate, kUpdate, kLateUpdate, kCallbackCount };
+constexpr void (Behaviour::*kCallbacks[kCallbackCount])() = {&Behaviour::FixedUpdate, &Behaviour::Update,
+                                                             &Behaviour::LateUpdate};
+
 struct LoopState {
   std::vector<Behaviour*> behaviours;  // enabled and active; null where one left mid-walk
+  // Those of them that take each callback, in the same order.
+  std::array<std::vector<Behaviour*>, kCallbackCount> callers;
   std::vector<ObjectId> pendingStart;
   std::vector<ObjectId> starting;
   bool dirty = false;
@@ -87,6 +94,13 @@ void PlayerLoop::Register(Behaviour* b) {
   LoopState& s = State();
   b->runnerSlot_ = static_cast<int>(s.behaviours.size());
   s.behaviours.push_back(b);
+  const uint8_t inherited = b->class_ ? b->class_->inheritedCallbacks : 0;
+  for (int k = 0; k < kCallbackCount; ++k) {
+    if (inherited & (1u << k)) continue;
+    auto& list = s.callers[static_cast<size_t>(k)];
+    b->phaseSlots_[k] = static_cast<int>(list.size());
+    list.push_back(b);
+  }
   if (!b->started_) s.pendingStart.push_back(b->id());
 }
 
@@ -94,6 +108,11 @@ void PlayerLoop::Unregister(Behaviour* b) {
   LoopState& s = State();
   s.behaviours[static_cast<size_t>(b->runnerSlot_)] = nullptr;
   b->runnerSlot_ = -1;
+  for (int k = 0; k < kCallbackCount; ++k) {
+    if (b->phaseSlots_[k] < 0) continue;
+    s.callers[static_cast<size_t>(k)][static_cast<size_t>(b->phaseSlots_[k])] = nullptr;
+    b->phaseSlots_[k] = -1;
+  }
   s.dirty = true;
 }
 
@@ -107,6 +126,16 @@ void PlayerLoop::Compact() {
       s.behaviours[out++] = b;
     }
   s.behaviours.resize(out);
+  for (int k = 0; k < kCallbackCount; ++k) {
+    auto& list = s.callers[static_cast<size_t>(k)];
+    out = 0;
+    for (Behaviour* b : list)
+      if (b) {
+        b->phaseSlots_[k] = static_cast<int>(out);
+        list[out++] = b;
+      }
+    list.resize(out);
+  }
   s.dirty = false;
 }
 
@@ -130,11 +159,24 @@ void PlayerLoop::RunPendingStarts() {
   }
 }
 
-void PlayerLoop::RunPhase(void (Behaviour::*callback)()) {
+void PlayerLoop::RunPhase(int callback) {
   LoopState& s = State();
-  for (size_t i = 0; i < s.behaviours.size(); ++i) {
-    Behaviour* b = s.behaviours[i];
-    if (b && b->started_) (b->*callback)();
+  auto& list = s.callers[static_cast<size_t>(callback)];
+  const auto method = kCallbacks[callback];
+  for (size_t i = 0; i < list.size(); ++i) {
+    Behaviour* b = list[i];
+    if (!b || !b->started_) continue;
+    Behaviour::s_inheritedCall = nullptr;
+    (b->*method)();
+    if (Behaviour::s_inheritedCall != b || !b->class_) continue;
+    // The base ran: this class leaves the callback alone, so neither it nor
+    // any later behaviour of its class is called for it again.
+    b->class_->inheritedCallbacks |= static_cast<uint8_t>(1u << callback);
+    if (list[i] == b) {
+      list[i] = nullptr;
+      b->phaseSlots_[callback] = -1;
+      s.dirty = true;
+    }
   }
   Compact();
 }
@@ -186,7 +228,7 @@ void PlayerLoop::Frame(float unscaledDelta) {
     Time::s_fixedTime += step;
     Time::s_inFixedStep = true;
     RunPendingStarts();
-    RunPhase(&Behaviour::FixedUpdate);
+    RunPhase(kFixedUpdate);
     RunHooks(LoopPhase::FixedStep);
     Time::s_inFixedStep = false;
     ++steps;
@@ -194,9 +236,9 @@ void PlayerLoop::Frame(float unscaledDelta) {
   if (steps == s_maxFixedSteps) Time::s_fixedAccumulator = std::min(Time::s_fixedAccumulator, step);
 
   RunPendingStarts();
-  RunPhase(&Behaviour::Update);
+  RunPhase(kUpdate);
   RunHooks(LoopPhase::Update);
-  RunPhase(&Behaviour::LateUpdate);
+  RunPhase(kLateUpdate);
   RunHooks(LoopPhase::LateUpdate);
   RunHooks(LoopPhase::Render);
   RunHooks(LoopPhase::EndOfFrame);

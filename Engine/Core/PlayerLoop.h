@@ -51,7 +51,7 @@ class PlayerLoop {
   friend class Lifecycle;
   static void Register(Behaviour* b);
   static void Unregister(Behaviour* b);
-  static void RunPhase(void (Behaviour::*callback)());
+  static void RunPhase(int callback);
   static void RunHooks(LoopPhase phase);
   static void Compact();
 

@@ -15,11 +15,11 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
 
 Quaternion Quaternion::Euler(Vector3 d) {
   // z first, then x, then y.
+  Quaternion qz = AngleAxis(d.z, {0, 0, 1});
+  // A pure z rotation is the common case in 2D: keep it exact, and cheap.
+  if (d.x == 0.0f && d.y == 0.0f) return qz;
   Quaternion qx = AngleAxis(d.x, {1, 0, 0});
   Quaternion qy = AngleAxis(d.y, {0, 1, 0});
-  Quaternion qz = AngleAxis(d.z, {0, 0, 1});
-  // A pure z rotation is the common case in 2D: keep it exact.
-  if (d.x == 0.0f && d.y == 0.0f) return qz;
   return qy * qx * qz;
 }
 

@@ -28,19 +28,41 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   return {div(v.x, localScale_.x), div(v.y, localScale_.y), div(v.z, localScale_.z)};
 }
 
-Vector3 Transform::position() const {
-  Transform* up = parent();
-  return up ? up->TransformPoint(localPosition_) : localPosition_;
+void Transform::Invalidate() {
+  if (!worldKnown_) return;
+  worldKnown_ = false;
+  for (const auto& child : gameObject()->children_) child->transform_->Invalidate();
+}
+
+void Transform::WorkOutWorld() const {
+  // The same arithmetic as walking the chain each time, so every pose comes
+  // out bit for bit as it always has (the physics depends on it).
+  if (const Transform* up = parent()) {
+    const WorldPose& above = up->World();
+    world_.position = up->TransformPoint(localPosition_);
+    world_.rotation = above.rotation * localRotation_;
+    world_.scale = Vector3::Scale(above.scale, localScale_);
+  } else {
+    world_.position = localPosition_;
+    world_.rotation = localRotation_;
+    world_.scale = localScale_;
+  }
+  world_.eulerKnown = false;
+  worldKnown_ = true;
+}
+
+Vector3 Transform::eulerAngles() const {
+  const WorldPose& w = World();
+  if (!w.eulerKnown) {
+    world_.eulerAngles = w.rotation.eulerAngles();
+    world_.eulerKnown = true;
+  }
+  return world_.eulerAngles;
 }
 
 void Transform::set_position(Vector3 p) {
   Transform* up = parent();
   set_localPosition(up ? up->InverseTransformPoint(p) : p);
-}
-
-Quaternion Transform::rotation() const {
-  Transform* up = parent();
-  return up ? up->rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::set_rotation(Quaternion q) {
@@ -51,11 +73,6 @@ void Transform::set_rotation(Quaternion q) {
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
   set_position(p);
   set_rotation(q);
-}
-
-Vector3 Transform::lossyScale() const {
-  Transform* up = parent();
-  return up ? Vector3::Scale(up->lossyScale(), localScale_) : localScale_;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -81,7 +98,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
     set_localScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
   }
-  ++version_;
+  Changed();
   bool parentActive = !go->parent_ || go->parent_->activeInHierarchy_;
   bool nowActive = go->activeSelf_ && parentActive;
   if (nowActive && !wasActive)

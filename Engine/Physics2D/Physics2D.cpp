@@ -43,6 +43,17 @@ void RestoreHook() { PhysicsWorld::Get().RestoreSimulated(); }
 
 }  // namespace
 
+namespace {
+
+// Whether a query sees the collider at all.
+bool Queried(const Collider2D* c, int layerMask) {
+  if (!c || !c->isActiveAndEnabled()) return false;
+  if (c->isTrigger() && !S().queriesHitTriggers) return false;
+  return ((static_cast<uint32_t>(layerMask) >> c->gameObject()->layer()) & 1u) != 0;
+}
+
+}  // namespace
+
 Vector2 Physics2D::gravity() { return S().gravity; }
 void Physics2D::set_gravity(Vector2 g) {
   S().gravity = g;
@@ -108,9 +119,7 @@ void Physics2D::OverlapCircleAll(Vector2 point, float radius, int layerMask, std
   identity.SetIdentity();
   for (b2Fixture* f : gather.found) {
     auto* c = ColliderOf(f);
-    if (!c || !c->isActiveAndEnabled()) continue;
-    if (c->isTrigger() && !S().queriesHitTriggers) continue;
-    if (!((static_cast<uint32_t>(layerMask) >> c->gameObject()->layer()) & 1u)) continue;
+    if (!Queried(c, layerMask)) continue;
     if (std::find(results.begin(), results.end(), c) != results.end()) continue;
     const b2Shape* shape = f->GetShape();
     for (int32 i = 0; i < shape->GetChildCount(); ++i)
@@ -119,6 +128,33 @@ void Physics2D::OverlapCircleAll(Vector2 point, float radius, int layerMask, std
         break;
       }
   }
+}
+
+bool Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask, RaycastHit2D& hit,
+                        bool (*accept)(const Collider2D&)) {
+  const float length = direction.magnitude();
+  if (!(length > 0.0f) || !(distance > 0.0f)) return false;
+  const Vector2 end = origin + direction * (distance / length);
+  struct Nearest : b2RayCastCallback {
+    int layerMask = 0;
+    float distance = 0.0f;
+    bool (*accept)(const Collider2D&) = nullptr;
+    RaycastHit2D* hit = nullptr;
+    bool found = false;
+    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+      Collider2D* c = ColliderOf(f);
+      if (!Queried(c, layerMask) || (accept && !accept(*c))) return -1.0f;
+      *hit = RaycastHit2D{c, FromB2(point), FromB2(normal), fraction * distance};
+      found = true;
+      return fraction;  // only nearer hits from here on
+    }
+  } nearest;
+  nearest.layerMask = layerMask;
+  nearest.distance = distance;
+  nearest.accept = accept;
+  nearest.hit = &hit;
+  PhysicsWorld::Get().world().RayCast(&nearest, ToB2(origin), ToB2(end));
+  return nearest.found;
 }
 
 void Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask,
@@ -134,9 +170,7 @@ void Physics2D::RaycastAll(Vector2 origin, Vector2 direction, float distance, in
     std::vector<RaycastHit2D>* results = nullptr;
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
       auto* c = ColliderOf(f);
-      if (!c || !c->isActiveAndEnabled()) return -1.0f;
-      if (c->isTrigger() && !S().queriesHitTriggers) return -1.0f;
-      if (!((static_cast<uint32_t>(layerMask) >> c->gameObject()->layer()) & 1u)) return -1.0f;
+      if (!Queried(c, layerMask)) return -1.0f;
       const RaycastHit2D hit{c, FromB2(point), FromB2(normal), fraction * distance};
       // Pieces of one collider (chain segments, convex parts) keep the nearest.
       auto same = std::find_if(results->begin(), results->end(), [&](const RaycastHit2D& h) { return h.collider == c; });

@@ -51,6 +51,10 @@ class Physics2D {
   // once at its nearest point.
   static void RaycastAll(Vector2 origin, Vector2 direction, float distance, int layerMask,
                          std::vector<RaycastHit2D>& results);
+  // The nearest of them that `accept` takes (every one when it is null) into
+  // `hit`; false when there is none. Farther colliders are never looked at.
+  static bool Raycast(Vector2 origin, Vector2 direction, float distance, int layerMask, RaycastHit2D& hit,
+                      bool (*accept)(const Collider2D&) = nullptr);
 
   // One step of `step` seconds: game-code moves of transforms are taken in,
   // Box2D steps, poses are written back, overloaded joints break, then the

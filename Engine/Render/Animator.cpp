@@ -154,8 +154,9 @@ void Animator::Write(Binding& b, float v) {
     case AnimatedProperty::PositionY: if (p.y != v) t->set_localPosition({p.x, v, p.z}); break;
     case AnimatedProperty::PositionZ: if (p.z != v) t->set_localPosition({p.x, p.y, v}); break;
     case AnimatedProperty::RotationZ: {
-      Vector3 e = t->localEulerAngles();
-      t->set_localEulerAngles({e.x, e.y, v});
+      // Rewriting an unchanged turn would still count as a move (a body under it would jump).
+      const Vector3 e = t->localEulerAngles();
+      if (!(Quaternion::Euler(e.x, e.y, v).normalized() == t->localRotation())) t->set_localEulerAngles({e.x, e.y, v});
       break;
     }
     case AnimatedProperty::ScaleX: if (s.x != v) t->set_localScale({v, s.y, s.z}); break;

@@ -6,6 +6,7 @@
 #include "Engine/Core/FieldVisitor.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Render/DrawList.h"
+#include "Engine/Render/RenderDevice.h"
 
 namespace Engine {
 
@@ -25,7 +26,9 @@ void Corners(const Sprite& s, Vector2 out[4]) {
 
 void SpriteRenderer::Awake() {
   Renderer::Awake();
-  if (_sprite) _sprite->texture();
+  // Rasterised while the scene wakes when frames are drawn; a run that draws
+  // none rasterises a sprite only if something looks at its pixels.
+  if (_sprite && RenderDevice::current()) _sprite->texture();
 }
 
 Bounds SpriteRenderer::bounds() const {

@@ -10,7 +10,7 @@ CanvasGroup::State CanvasGroup::Effective(const GameObject* go) {
   for (const GameObject* g = go; g; g = g->parent()) {
     bool stop = false;
     for (const auto& c : g->components()) {
-      auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+      const CanvasGroup* group = c->As<CanvasGroup>();
       if (!group || !group->enabled()) continue;
       s.alpha *= group->alpha_;
       s.interactable = s.interactable && group->interactable_;

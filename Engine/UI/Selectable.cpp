@@ -56,6 +56,7 @@ void Selectable::Awake() {
 void Selectable::OnEnable() {
   fadeTo_ = fadeFrom_ = TargetTint();
   fadeElapsed_ = colors_.fadeDuration;
+  settled_ = false;
   if (Graphic* g = targetGraphic_.get()) g->set_transitionTint(fadeTo_);
 }
 
@@ -72,10 +73,13 @@ void Selectable::Update() {
     fadeFrom_ = g->transitionTint();
     fadeTo_ = target;
     fadeElapsed_ = 0.0f;
+    settled_ = false;
   }
+  if (settled_) return;
   fadeElapsed_ += Time::unscaledDeltaTime();
   float t = colors_.fadeDuration > 0.0f ? std::min(1.0f, fadeElapsed_ / colors_.fadeDuration) : 1.0f;
   g->set_transitionTint(Color::LerpUnclamped(fadeFrom_, fadeTo_, t));
+  settled_ = t >= 1.0f;
 }
 
 void Selectable::Fields(FieldVisitor& v) {

@@ -41,7 +41,10 @@ class Selectable : public Behaviour,
   const ColorBlock& colors() const { return colors_; }
   void set_colors(const ColorBlock& c) { colors_ = c; }
   Graphic* targetGraphic() const { return targetGraphic_.get(); }
-  void set_targetGraphic(Graphic* g) { targetGraphic_ = g; }
+  void set_targetGraphic(Graphic* g) {
+    targetGraphic_ = g;
+    settled_ = false;
+  }
 
   State currentState() const;
   bool isPointerDown() const { return pressCount_ > 0; }
@@ -69,6 +72,7 @@ class Selectable : public Behaviour,
   Color fadeFrom_ = Color::white();
   Color fadeTo_ = Color::white();
   float fadeElapsed_ = 0.0f;
+  bool settled_ = false;  // the fade has reached its target: nothing to write until the state changes
 };
 
 }  // namespace Engine::UI

@@ -29,6 +29,7 @@ void BackgroundMove::LateUpdate() {
 }
 
 void BackgroundMove::TranslateBackground(float x) {
+  if (x == 0.0f) return;  // a camera at rest moves nothing
   for (const auto& child : _children) {
     if (child) PFramework::Runtime::TransformExtensions::TranslateX(child.get(), x);
   }

@@ -9,14 +9,18 @@
 
 namespace Game {
 
+namespace {
+
+bool IsTrap(const Engine::Collider2D& c) { return c.gameObject()->CompareTag(Constants::TagTrap); }
+// Trigger zones are air to the wheels, unless they kill.
+bool IsSolid(const Engine::Collider2D& c) { return !c.isTrigger() || IsTrap(c); }
+
+}  // namespace
+
 std::optional<GroundProbe::Ground> GroundProbe::At(float x, float fromY) {
-  Engine::Physics2D::RaycastAll({x, fromY}, {0.0f, -1.0f}, kDepth, mask_, hits_);
-  for (const Engine::RaycastHit2D& hit : hits_) {
-    const bool trap = hit.collider->gameObject()->CompareTag(Constants::TagTrap);
-    // Trigger zones are air to the wheels, unless they kill.
-    if (!hit.collider->isTrigger() || trap) return Ground{hit.point.y, trap};
-  }
-  return std::nullopt;
+  Engine::RaycastHit2D hit;
+  if (!Engine::Physics2D::Raycast({x, fromY}, {0.0f, -1.0f}, kDepth, mask_, hit, &IsSolid)) return std::nullopt;
+  return Ground{hit.point.y, IsTrap(*hit.collider)};
 }
 
 std::optional<float> GroundProbe::HeightAt(float x, float fromY) {

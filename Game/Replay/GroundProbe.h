@@ -2,7 +2,6 @@
 // What the autopilot sees of the track: the first surface below a point
 // (terrain, platforms, planks, traps; not harmless triggers, not the bike).
 #include <optional>
-#include <vector>
 
 #include "Engine/Physics2D/Physics2D.h"
 
@@ -29,7 +28,6 @@ class GroundProbe {
   static constexpr float kDepth = 40.0f;  // how far below `fromY` ground still counts
 
   int mask_;
-  std::vector<Engine::RaycastHit2D> hits_;
 };
 
 }  // namespace Game

@@ -243,6 +243,31 @@ TEST(AudioMixer, AdvanceKeepsTheSameTimeAsMixing) {
 
 // A source never waits for its clip's samples: it plays once they exist, from
 // the beginning. A sound that does not loop gives up when they come too late.
+TEST_F(AudioSourceTest, AnOutputThatOnlyKeepsTimeHasNoClipMadeYetKeepsItsTime) {
+  // The headless output: voices move on by the clip's length, and the samples
+  // nobody hears are not made until an output that plays them is chosen.
+  auto made = std::make_shared<int>(0);
+  AudioClip counted("counted", AudioMixer::kSampleRate, 1, AudioMixer::kSampleRate / 2,
+                    [made](std::vector<float>&) { ++*made; });
+  counted.PrepareInBackground();
+  AudioSource* s = Make({});
+  s->set_clip(&counted);
+  s->Play();
+  host.StepSeconds(0.3f);
+  AudioClip::WaitForBackgroundSynthesis();
+  EXPECT_EQ(*made, 0);
+  EXPECT_FALSE(counted.ready());
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_NEAR(s->time(), 0.3f, 0.02f);
+  host.StepSeconds(0.25f);
+  EXPECT_FALSE(s->isPlaying()) << "a clip that was never made still ends at its length";
+  Audio::UseDevice(std::make_unique<NullAudioDevice>(NullAudioDevice::Output::Mix));
+  AudioClip::WaitForBackgroundSynthesis();
+  EXPECT_EQ(*made, 1);
+  EXPECT_TRUE(counted.ready());
+  Object::DestroyImmediate(s->gameObject());
+}
+
 TEST_F(AudioSourceTest, AClipStillBeingMadeStartsWhenReadyOrIsDroppedWhenLate) {
   struct Case {
     const char* what;
@@ -254,6 +279,8 @@ TEST_F(AudioSourceTest, AClipStillBeingMadeStartsWhenReadyOrIsDroppedWhenLate) {
       {"a sound long late is dropped", false, 0.3f, false},
       {"a loop waits as long as it takes", true, 1.0f, true},
   };
+  // Only an output that plays samples waits for them.
+  Audio::UseDevice(std::make_unique<NullAudioDevice>(NullAudioDevice::Output::Mix));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     test::SynthesisGate gate;

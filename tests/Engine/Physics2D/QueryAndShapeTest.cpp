@@ -86,6 +86,46 @@ TEST_F(QueryTest, RaycastAllMeetsEachColliderOnceNearestFirst) {
   EXPECT_TRUE(hits.empty());
 }
 
+TEST_F(QueryTest, RaycastGivesTheNearestColliderItsFilterTakes) {
+  // Reported by Box2D in no particular order; the answer must not depend on it.
+  GameObject* trigger = Make("Trigger", {0, 4});
+  Box(trigger, {1, 1})->set_isTrigger(true);
+  Box(Make("Box", {0, 2}), {1, 1});
+  GameObject* ground = Make("Ground", {0, 0});
+  ground->AddComponent<ChainCollider2D>()->set_points({{-3, 0}, {-1, 0}, {0, 0}, {1, 0}, {3, 0}});
+  GameObject* high = Make("High", {2, 2});
+  high->set_layer(20);
+  Box(high, {1, 1});
+  struct Row {
+    const char* name;
+    Vector2 from;
+    float distance;
+    int mask;
+    bool (*accept)(const Collider2D&);
+    const char* expected;  // null: no hit
+    float y;
+  };
+  const Row rows[] = {
+      {"the nearest of all", {0, 10}, 20, Physics2D::kAllLayers, nullptr, "Trigger", 4.5f},
+      {"past what the filter refuses", {0, 10}, 20, Physics2D::kAllLayers,
+       [](const Collider2D& c) { return !c.isTrigger(); }, "Box", 2.5f},
+      {"a filter that takes only the ground", {0, 10}, 20, Physics2D::kAllLayers,
+       [](const Collider2D& c) { return c.gameObject()->name() == "Ground"; }, "Ground", 0.0f},
+      {"short of everything", {0, 10}, 5, Physics2D::kAllLayers, nullptr, nullptr, 0.0f},
+      {"a layer left out of the mask", {2, 10}, 20, ~(1 << 20), nullptr, "Ground", 0.0f},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    RaycastHit2D hit;
+    const bool found = Physics2D::Raycast(row.from, {0, -1}, row.distance, row.mask, hit, row.accept);
+    ASSERT_EQ(found, row.expected != nullptr);
+    if (!found) continue;
+    EXPECT_EQ(hit.collider->gameObject()->name(), row.expected);
+    EXPECT_NEAR(hit.point.y, row.y, 1e-4f);
+    EXPECT_NEAR(hit.distance, 10.0f - row.y, 1e-4f);
+  }
+}
+
 TEST_F(QueryTest, OutlinesBox2DWouldAbortOnAreRefusedWithAnError) {
   struct Row {
     const char* name;

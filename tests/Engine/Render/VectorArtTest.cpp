@@ -8,6 +8,7 @@
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Assets/Template.h"
 #include "Engine/Render/Rasterizer.h"
+#include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/Triangulate.h"
 #include "RenderScene.h"
 #include "support/TempAssets.h"
@@ -157,24 +158,35 @@ TEST(SpriteFiles, LoadRasterisedWithSizeAndPivot) {
 
 // Loading a sprite, or a template that shows it, only checks it; the picture
 // is made when an object showing it wakes, and that picture is the full one.
-TEST(SpriteFiles, RasterisedWhenAnObjectShowingThemWakes) {
+TEST(SpriteFiles, RasterisedWhenAnObjectShowingThemWakesInARunThatDraws) {
   test::TempAssets assets;
   assets.Write("scenes/build.json", R"(["Empty"])");
   assets.Write("scenes/Empty.scene.json", R"({"objects": []})");
-  assets.Write("Dot.sprite.json", R"({"size": [1, 1], "pixelsPerUnit": 20,
-    "shapes": [{"type": "circle", "center": [0.5, 0.5], "radius": 0.5, "fill": "#00FF00"}]})");
-  assets.Write("Marker.template.json", R"({"name": "Marker", "components": [{"type": "SpriteRenderer", "sprite": "Dot"}]})");
+  for (const char* name : {"Dot", "Ring"}) {
+    assets.Write(std::string(name) + ".sprite.json", R"({"size": [1, 1], "pixelsPerUnit": 20,
+      "shapes": [{"type": "circle", "center": [0.5, 0.5], "radius": 0.5, "fill": "#00FF00"}]})");
+    assets.Write(std::string(name) + "Marker.template.json",
+                 std::string(R"({"name": "Marker", "components": [{"type": "SpriteRenderer", "sprite": ")") + name +
+                     R"("}]})");
+  }
   HeadlessHost host({assets.root()});
   ASSERT_TRUE(host.LoadScene(0));
   Sprite* dot = AssetDatabase::Load<Sprite>("Dot");
-  auto* marker = AssetDatabase::Load<Template>("Marker");
   EXPECT_FALSE(dot->rasterized()) << "the template's check copy never wakes";
-  GameObject* shown = Instantiate(*marker);
-  EXPECT_TRUE(dot->rasterized());
+  // No frame is drawn: the pixels are made only once something asks for them.
+  GameObject* shown = Instantiate(*AssetDatabase::Load<Template>("DotMarker"));
+  EXPECT_FALSE(dot->rasterized()) << "a run that draws nothing rasterised a sprite";
   EXPECT_EQ(shown->GetComponent<SpriteRenderer>()->sprite(), dot);
   EXPECT_EQ(dot->texture()->width(), 20);
   EXPECT_EQ(dot->texture()->image().at(10, 10).g, 255);
   EXPECT_EQ(dot->texture()->image().at(0, 0).a, 0);
+  // With a device to draw on, the object's waking (under a scene's cover) makes them.
+  auto device = RenderDevice::Null(64, 64);
+  RenderDevice::SetCurrent(device.get());
+  Sprite* ring = AssetDatabase::Load<Sprite>("Ring");
+  Instantiate(*AssetDatabase::Load<Template>("RingMarker"));
+  EXPECT_TRUE(ring->rasterized());
+  RenderDevice::SetCurrent(nullptr);
 }
 
 TEST(SpriteFiles, BrokenSpritesAreClearErrors) {

@@ -2,7 +2,9 @@
 // device in the real headless host.
 #include <gtest/gtest.h>
 
+#include "Engine/Audio/Audio.h"
 #include "Engine/Audio/HapticDevice.h"
+#include "Engine/Audio/NullAudioDevice.h"
 #include "Engine/Audio/support/GatedClip.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Host/HeadlessHost.h"
@@ -110,6 +112,8 @@ TEST_F(AudioManagerTest, ASoundReturnsAfterItsClipLengthWhileTheGameIsPaused) {
 }
 
 TEST_F(AudioManagerTest, ASoundThatStartedLateIsGivenBackAfterItHasPlayedNotBefore) {
+  // Only an output that plays samples waits for them.
+  Engine::Audio::UseDevice(std::make_unique<Engine::NullAudioDevice>(Engine::NullAudioDevice::Output::Mix));
   test::SynthesisGate gate;
   auto late = gate.Clip("late", 0.5f);
   AudioScript* s = AudioManager::Instance()->Play(Config(late.get()));
@@ -121,6 +125,7 @@ TEST_F(AudioManagerTest, ASoundThatStartedLateIsGivenBackAfterItHasPlayedNotBefo
   EXPECT_TRUE(s->Source()->isPlaying());
   host.StepSeconds(0.1f);
   EXPECT_FALSE(s->gameObject()->activeSelf());
+  Engine::Audio::UseDevice(nullptr);
 }
 
 TEST_F(AudioManagerTest, AFadeInLongerThanTheClipEndsWithTheClip) {
