@@ -38,15 +38,19 @@ void Lifecycle::Activate(GameObject* go) {
   }
   // A child's Awake may re-parent objects (singletons move under their root):
   // walk a snapshot, and skip any child that has left this object meanwhile.
-  std::vector<Ref<GameObject>> children;
-  children.reserve(go->children_.size());
-  for (const auto& child : go->children_) children.emplace_back(child.get());
-  for (const Ref<GameObject>& ref : children) {
-    if (!go->activeInHierarchy_) return;
-    GameObject* child = ref.get();
+  // The snapshots of nested activations share one stack, so switching an
+  // object on mid-ride allocates nothing once the stack has grown.
+  static std::vector<Ref<GameObject>> snapshots;
+  const size_t first = snapshots.size();
+  for (const auto& child : go->children_) snapshots.emplace_back(child.get());
+  const size_t end = snapshots.size();
+  for (size_t i = first; i < end; ++i) {
+    if (!go->activeInHierarchy_) break;
+    GameObject* child = snapshots[i].get();
     if (child && child->parent_ == go && child->activeSelf_ && !child->activeInHierarchy_ && !child->destroying_)
       Activate(child);
   }
+  snapshots.resize(first);
 }
 
 void Lifecycle::Deactivate(GameObject* go) {

@@ -116,7 +116,10 @@ void Rigidbody2D::DestroyBody() {
   if (!body_) return;
   PhysicsWorld& w = PhysicsWorld::Get();
   if (!w.CheckUnlocked("destroying a rigid body")) return;
-  std::vector<Collider2D*> attached = colliders_;
+  // Moved out, not copied (each Detach takes itself off the list), and its
+  // room handed back below: a body switched off mid-ride allocates nothing.
+  std::vector<Collider2D*> attached;
+  attached.swap(colliders_);
   for (Collider2D* c : attached) c->Detach();
   w.Remove(this);
   w.DestroyBody(body_);
@@ -130,6 +133,8 @@ void Rigidbody2D::DestroyBody() {
   // Colliders still in use fall back to the next body up, or stand alone.
   for (Collider2D* c : attached)
     if (c->isActiveAndEnabled() && c->LiveInHierarchy()) c->Attach();
+  attached.clear();
+  if (colliders_.empty()) colliders_.swap(attached);
 }
 
 void Rigidbody2D::ApplyMass() {

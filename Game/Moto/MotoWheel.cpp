@@ -2,12 +2,18 @@
 
 #include "Engine/Physics2D/Collider2D.h"
 #include "Engine/Physics2D/Collision2D.h"
+#include "Game/Data/PrefabFactory.h"
+#include "Game/Gameplay/GamePool.h"
 #include "Game/Moto/IMotoWheelCollidable.h"
 #include "Game/Moto/MotoFeedback.h"
 
 namespace Game {
 
-void MotoWheel::Awake() { _rigidbody = GetComponent<Engine::Rigidbody2D>(); }
+void MotoWheel::Awake() {
+  _rigidbody = GetComponent<Engine::Rigidbody2D>();
+  // Both wheels may land at once, each with its dust.
+  GamePool::Warm(PrefabFactory::FXWheelLanding(), 2);
+}
 
 void MotoWheel::OnCollisionEnter2D(const Engine::Collision2D& collision) {
   _isGrounded = true;

@@ -1,19 +1,21 @@
 // Figures of a ride in the game scene, in-process on the headless host:
 // reload time, engine and game cost per physics step against Box2D's own
-// step time, simulated seconds per wall second, and heap allocations per
-// frame. Every ride is the reference level's recorded replay, played back
-// through the hold buttons' handlers, so each run steps the same inputs
-// through the same level.
+// step time (on the first and the last level), simulated seconds per wall
+// second, and heap allocations per frame (on every shipped level). Every ride
+// is a level's recorded replay, played back through the hold buttons'
+// handlers, so each run steps the same inputs through the same level.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Audio/AudioClip.h"
@@ -32,21 +34,26 @@
 
 namespace {
 
-constexpr const char* kReferenceReplay = "replays/Level00.replay";
+constexpr const char* kReferenceReplay = "Level00";
+constexpr const char* kLastLevelReplay = "Level29";
 constexpr int kWarmFrames = 60;  // the first second of a ride: pools, caches, the tutorial banner
 
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// A host with a fresh data folder that rides the reference replay on demand.
+std::filesystem::path ReplayPath(const std::string& name) {
+  return Engine::AssetDatabase::DefaultRoot() / "replays" / (name + ".replay");
+}
+
+// A host with a fresh data folder that rides one shipped replay on demand.
 class Ride {
  public:
-  Ride() {
+  explicit Ride(const std::string& replay = kReferenceReplay) {
     data_ = std::filesystem::temp_directory_path() / ("flipride-bench-ride-" + std::to_string(::getpid()));
     Engine::DataFolder::SetPath(data_);
     try {
-      replay_ = Game::Replay::Load(Engine::AssetDatabase::DefaultRoot() / kReferenceReplay);
+      replay_ = Game::Replay::Load(ReplayPath(replay));
     } catch (const std::exception& e) {
       error_ = e.what();
       return;
@@ -113,8 +120,8 @@ BENCHMARK(BM_GameSceneReload)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 // as its profile reports it, so both sides step the same world in the same
 // states. Frames that took more than one step show only their last step in
 // the profile; the raw time per step comes from the frames that took one.
-void BM_RideCostPerStep(benchmark::State& state) {
-  Ride ride;
+void BM_RideCostPerStep(benchmark::State& state, const char* replay) {
+  Ride ride(replay);
   if (std::string wrong = ride.Start(); !wrong.empty()) {
     state.SkipWithError(wrong.c_str());
     return;
@@ -143,7 +150,7 @@ void BM_RideCostPerStep(benchmark::State& state) {
     state.SetIterationTime(engine);
     engineSeconds += engine;
     if (!ride.Ended()) {
-      state.SkipWithError("the reference replay no longer reaches its end");
+      state.SkipWithError("the replay no longer reaches its end");
       return;
     }
   }
@@ -158,14 +165,21 @@ void BM_RideCostPerStep(benchmark::State& state) {
   state.counters["ratio"] = engineSecondsPerStep / rawSecondsPerStep;
   state.counters["simulated_s_per_wall_s"] = static_cast<double>(frames) * ride.host().frameDelta() / engineSeconds;
 }
-BENCHMARK(BM_RideCostPerStep)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_RideCostPerStep, Level00, kReferenceReplay)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK_CAPTURE(BM_RideCostPerStep, Level29, kLastLevelReplay)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // Heap allocations per frame on the game's thread while riding. A first ride
 // fills the per-process caches (clips, sprites); the measured ride starts
 // from a reload, after its first second, so first uses inside the scene (an
 // effect pool's first landing dust) still count.
-void BM_RideAllocationsPerFrame(benchmark::State& state) {
-  Ride ride;
+void BM_RideAllocationsPerFrame(benchmark::State& state, const std::string& replay) {
+  Ride ride(replay);
   if (std::string wrong = ride.Start(); !wrong.empty()) {
     state.SkipWithError(wrong.c_str());
     return;
@@ -188,6 +202,17 @@ void BM_RideAllocationsPerFrame(benchmark::State& state) {
   state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
   state.counters["frames_that_allocate"] = static_cast<double>(allocatingFrames) / static_cast<double>(frames);
 }
-BENCHMARK(BM_RideAllocationsPerFrame)->Iterations(3);
+// One benchmark per shipped replay (every level of both lists), named after it.
+const bool kEveryLevelRegistered = [] {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(Engine::AssetDatabase::DefaultRoot() / "replays", ec))
+    if (entry.path().extension() == ".replay") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names)
+    benchmark::RegisterBenchmark(("BM_RideAllocationsPerFrame/" + name).c_str(), BM_RideAllocationsPerFrame, name)
+        ->Iterations(2);
+  return true;
+}();
 
 }  // namespace

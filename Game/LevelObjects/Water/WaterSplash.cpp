@@ -16,6 +16,7 @@ void WaterSplash::Awake() {
   _volume = GetComponent<Engine::WaterVolume2D>();
   _waves = GetComponent<WaterWaves>();
   if (_volume) _volume->onBodyEnter.Add(this, &WaterSplash::Volume_OnBodyEnter);
+  GamePool::Warm(_splashEffect.get(), 2);  // a splash may still be playing when the next comes
 }
 
 void WaterSplash::OnDestroy() {

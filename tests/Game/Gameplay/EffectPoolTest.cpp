@@ -36,4 +36,18 @@ TEST_F(EffectPool, APooledEffectOutlivesTheSceneAndIsReusedAfterIt) {
   EXPECT_EQ(Game::GamePool::Get(dust), kept.get());
 }
 
+TEST_F(EffectPool, AWarmedPoolHandsOutItsIdleCopiesAndMakesNoMore) {
+  Game::GamePool::InitRuntime();
+  Game::GamePool::Warm(dust, 2);
+  EXPECT_EQ(Game::GamePool::Instance()->CountAll(dust), 2);
+  Game::GamePool::Warm(dust, 2);
+  EXPECT_EQ(Game::GamePool::Instance()->CountAll(dust), 2) << "warming again makes nothing";
+  GameObject* first = Game::GamePool::Get(dust);
+  GameObject* second = Game::GamePool::Get(dust);
+  ASSERT_NE(first, second);
+  EXPECT_TRUE(first->activeSelf());
+  EXPECT_TRUE(second->activeSelf());
+  EXPECT_EQ(Game::GamePool::Instance()->CountAll(dust), 2) << "the landings found their copies made";
+}
+
 }  // namespace
