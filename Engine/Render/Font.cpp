@@ -10,6 +10,25 @@ namespace Engine {
 namespace {
 
 constexpr size_t kCacheLimit = 256;
+// What Compose puts together: glyphs that sit side by side without kerning in
+// these faces, each where the text before it ends.
+constexpr std::string_view kComposable = "0123456789.:,-+ ";
+// Below this size hinting moves glyphs by a pixel here and there; they are rasterised whole.
+constexpr int kLeastComposedSize = 18;
+constexpr int kComposeChecks = 8;
+
+// A rendered surface's alpha into `image` at `x` (rows from the top), white elsewhere as Rasterize leaves it.
+void CopyAlpha(SDL_Surface* surface, Image& image, int x0, int y0) {
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return;
+  SDL_LockSurface(rgba);
+  for (int row = 0; row < rgba->h && y0 + row < image.height(); ++row) {
+    const auto* src = static_cast<const Rgba8*>(rgba->pixels) + row * (rgba->pitch / 4);
+    for (int x = 0; x < rgba->w && x0 + x < image.width(); ++x) image.at(x0 + x, y0 + row).a = src[x].a;
+  }
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+}
 
 std::vector<std::string> Lines(std::string_view text) {
   std::vector<std::string> out;
@@ -86,19 +105,9 @@ std::shared_ptr<Texture> Font::Rasterize(std::string_view text) {
   int y = 0;
   for (const std::string& line : Lines(text)) {
     if (!line.empty()) {
-      SDL_Surface* s = TTF_RenderUTF8_Blended(font_, line.c_str(), SDL_Color{255, 255, 255, 255});
-      if (s) {
-        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(s);
-        if (rgba) {
-          SDL_LockSurface(rgba);
-          for (int row = 0; row < rgba->h && y + row < image.height(); ++row) {
-            const auto* src = static_cast<const Rgba8*>(rgba->pixels) + row * (rgba->pitch / 4);
-            for (int x = 0; x < rgba->w && x < image.width(); ++x) image.at(x, y + row).a = src[x].a;
-          }
-          SDL_UnlockSurface(rgba);
-          SDL_FreeSurface(rgba);
-        }
+      if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font_, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+        CopyAlpha(surface, image, 0, y);
+        SDL_FreeSurface(surface);
       }
     }
     y += static_cast<int>(lineHeight());
@@ -111,6 +120,64 @@ std::shared_ptr<Texture> Font::Rasterize(std::string_view text) {
     lru_.pop_front();
   }
   return texture;
+}
+
+const Font::Glyph* Font::GlyphOf(char c) {
+  Glyph& g = glyphs_[c];
+  if (!g.made) {
+    g.made = true;
+    const char one[2] = {c, 0};
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font_, one, &w, &h) == 0 && w > 0 && h > 0) {
+      g.picture = Image(w, h, Rgba8{255, 255, 255, 0});
+      if (SDL_Surface* surface = TTF_RenderGlyph32_Blended(font_, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255})) {
+        CopyAlpha(surface, g.picture, 0, 0);
+        SDL_FreeSurface(surface);
+      }
+    }
+  }
+  return g.picture.empty() ? nullptr : &g;
+}
+
+bool Font::Compose(std::string_view text, Texture& into) {
+  if (!composeTrusted_ || pixelSize_ < kLeastComposedSize || text.empty()) return false;
+  if (text.find_first_not_of(kComposable) != std::string_view::npos) return false;
+  if (text.find_first_not_of(' ') == std::string_view::npos) return false;
+  const Vector2 size = Measure(text);
+  Image& image = into.EditImage();
+  image.Reset(std::max(1, static_cast<int>(size.x)), std::max(1, static_cast<int>(size.y)), Rgba8{255, 255, 255, 0});
+  int end = 0;  // right edge of the last glyph placed
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == ' ') continue;
+    const Glyph* glyph = GlyphOf(text[i]);
+    if (!glyph) return false;
+    // Where the text before this glyph ends is where the whole-string rasteriser puts it.
+    int x = 0;
+    if (i > 0) {
+      measured_.assign(text.substr(0, i));
+      int h = 0;
+      if (TTF_SizeUTF8(font_, measured_.c_str(), &x, &h) != 0) return false;
+    }
+    if (x < end) return false;  // overlapping glyphs would blend where the rasteriser keeps the strongest
+    const Image& g = glyph->picture;
+    for (int row = 0; row < g.height() && row < image.height(); ++row)
+      for (int col = 0; col < g.width() && x + col < image.width(); ++col) image.at(x + col, row).a = g.at(col, row).a;
+    end = x + g.width();
+  }
+  if (composeChecks_ < kComposeChecks) {
+    ++composeChecks_;
+    const std::shared_ptr<Texture> whole = Rasterize(text);
+    const Image& w = whole->image();
+    bool same = w.width() == image.width() && w.height() == image.height();
+    for (int y = 0; same && y < w.height(); ++y)
+      for (int x = 0; same && x < w.width(); ++x) same = w.at(x, y) == image.at(x, y);
+    if (!same) {
+      composeTrusted_ = false;
+      Debug::Log("font: glyphs at " + std::to_string(pixelSize_) + " px do not compose exactly; texts are rasterised whole");
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace Engine

@@ -37,12 +37,29 @@ class Font {
   // The text's picture; null for empty text. Valid until the cache drops it
   // (many frames; draw lists hold a share while they need it).
   std::shared_ptr<Texture> Rasterize(std::string_view text);
+  // A number, a time or a score (digits and ".:,-+ " on one line), which
+  // changes from frame to frame, put together into `into` from glyphs
+  // rasterised once, in the storage `into` already has: the picture Rasterize
+  // would make, without rasterising the string or keeping it. False when the
+  // text is not of that kind, or its glyphs would overlap; then rasterise it.
+  bool Compose(std::string_view text, Texture& into);
 
  private:
   Font(TTF_Font* font, int pixelSize) : font_(font), pixelSize_(pixelSize) {}
   TTF_Font* font_;
   int pixelSize_;
   std::string measured_;  // the line being measured
+  // Glyphs of the characters Compose takes, alpha only, made on first use.
+  struct Glyph {
+    Image picture;
+    bool made = false;
+  };
+  const Glyph* GlyphOf(char c);
+  std::unordered_map<char, Glyph> glyphs_;
+  // The first composed pictures are checked against the rasterised ones;
+  // one that differs turns composing off for this face and size.
+  int composeChecks_ = 0;
+  bool composeTrusted_ = true;
   // Least recently used first; bounded so changing texts (timers) do not pile up.
   std::list<std::string> lru_;
   struct Entry {

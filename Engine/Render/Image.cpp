@@ -38,6 +38,12 @@ void Image::Blend(int x, int y, const Color& c, float coverage) {
   d = {Channel(mix(c.r, d.r)), Channel(mix(c.g, d.g)), Channel(mix(c.b, d.b)), Channel(oa)};
 }
 
+void Image::Reset(int width, int height, Rgba8 fill) {
+  width_ = std::max(width, 0);
+  height_ = std::max(height, 0);
+  pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill);
+}
+
 bool Image::WritePng(const std::filesystem::path& file, std::string& error) const {
   if (empty()) {
     error = "the picture is empty";

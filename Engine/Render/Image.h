@@ -28,6 +28,8 @@ class Image {
   const Rgba8& at(int x, int y) const {
     return pixels_[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)];
   }
+  // Becomes `width` by `height` pixels of `fill`, in the storage it has when that is large enough.
+  void Reset(int width, int height, Rgba8 fill = {});
   Rgba8* data() { return pixels_.data(); }
   const Rgba8* data() const { return pixels_.data(); }
 

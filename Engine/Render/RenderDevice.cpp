@@ -175,6 +175,17 @@ SDL_Texture* RenderDevice::Upload(const Texture& texture) {
   if (texture.width() == 0 || texture.height() == 0) return nullptr;
   Uploaded& u = textures_[texture.serial()];
   if (u.handle && u.version == texture.version()) return u.handle;
+  // A picture redrawn at the same size (a changing text) goes into the texture it has.
+  int w = 0, h = 0;
+  if (u.handle && SDL_QueryTexture(u.handle, nullptr, nullptr, &w, &h) == 0 && w == texture.width() &&
+      h == texture.height()) {
+    for (SDL_Texture* level : u.levels)
+      if (level) SDL_DestroyTexture(level);
+    u.levels.clear();
+    u.version = texture.version();
+    SDL_UpdateTexture(u.handle, nullptr, texture.image().data(), texture.width() * 4);
+    return u.handle;
+  }
   Destroy(u);
   u.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
                                texture.height());

@@ -23,6 +23,12 @@ void Texture::SetImage(Image image) {
   opaqueFromRow_ = -1;
 }
 
+Image& Texture::EditImage() {
+  ++version_;
+  opaqueFromRow_ = -1;
+  return image_;
+}
+
 int Texture::OpaqueFromRow() const {
   if (opaqueFromRow_ >= 0) return opaqueFromRow_;
   int row = height();

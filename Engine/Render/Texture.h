@@ -24,6 +24,8 @@ class Texture {
   const Image& image() const { return image_; }
   // Replaces the picture; devices upload it again before their next use.
   void SetImage(Image image);
+  // The picture to change in place (no new storage); counts as a new picture.
+  Image& EditImage();
 
   uint64_t serial() const { return serial_; }
   uint32_t version() const { return version_; }

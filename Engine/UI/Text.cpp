@@ -115,13 +115,14 @@ void Text::BuildMesh(UIMesh& out, const Rect& r, float ppu) {
   const int row = static_cast<int>(alignment_) / 3, column = static_cast<int>(alignment_) % 3;
   float total = blockHeight(lines.size());
   float top = row == 0 ? r.y + r.height : (row == 1 ? r.center().y + total * 0.5f : r.y + total);
+  size_t slot = 0;
   for (const Line& line : lines) {
     float x = column == 0 ? r.x : (column == 1 ? r.center().x - line.width * 0.5f : r.x + r.width - line.width);
     std::string prefix;
     for (const TextRun& run : line.runs) {
       float offset = prefix.empty() ? 0.0f : font->Measure(prefix).x / ppu;
       prefix += run.text;
-      std::shared_ptr<Texture> picture = font->Rasterize(run.text);
+      std::shared_ptr<Texture> picture = Picture(*font, run.text, slot++);
       if (!picture) continue;
       Color c = run.color ? run.color->WithAlpha(run.color->a * color_.a) : color_;
       Vector2 lo{x + offset, top - static_cast<float>(picture->height()) / ppu};
@@ -130,6 +131,14 @@ void Text::BuildMesh(UIMesh& out, const Rect& r, float ppu) {
     }
     top -= lineHeight;
   }
+}
+
+std::shared_ptr<Texture> Text::Picture(Font& font, const std::string& run, size_t slot) {
+  if (slot >= composed_.size()) composed_.resize(slot + 1);
+  std::shared_ptr<Texture>& own = composed_[slot];
+  if (!own) own = Texture::FromImage(Image());
+  if (font.Compose(run, *own)) return own;
+  return font.Rasterize(run);
 }
 
 void Text::Fields(FieldVisitor& v) {

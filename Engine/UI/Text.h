@@ -2,6 +2,7 @@
 // A text in one of the DejaVu faces: size in canvas units, colour, alignment
 // in its rectangle, word wrapping, line spacing and colour tags. It is
 // rasterised at the size it has on screen, so it stays sharp at any canvas scale.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,9 @@ class Text : public Graphic {
 
  private:
   Font* FontAt(float pixelsPerUnit) const;
+  // The picture of the `slot`th run: composed from glyphs into this text's own
+  // texture when the font can (numbers that change every frame), else rasterised.
+  std::shared_ptr<Texture> Picture(Font& font, const std::string& run, size_t slot);
   void BuildMesh(UIMesh& out, const Rect& r, float ppu);
 
   // The last mesh and what it was built from: most texts do not change between frames.
@@ -74,6 +78,7 @@ class Text : public Graphic {
   };
   MeshKey builtFor_{};
   UIMesh built_;
+  std::vector<std::shared_ptr<Texture>> composed_;  // per run, reused as the text changes
 
   std::string text_;
   std::string font_ = "DejaVuSans";
