@@ -24,9 +24,15 @@ std::optional<Color> ParseHexColor(std::string_view hex) {
 
 std::vector<TextRun> ParseRichText(std::string_view text, bool richText) {
   std::vector<TextRun> runs;
+  ParseRichText(text, richText, runs);
+  return runs;
+}
+
+void ParseRichText(std::string_view text, bool richText, std::vector<TextRun>& runs) {
+  runs.clear();
   if (!richText) {
     if (!text.empty()) runs.push_back({std::string(text), std::nullopt});
-    return runs;
+    return;
   }
   std::vector<Color> stack;
   std::string current;
@@ -62,7 +68,6 @@ std::vector<TextRun> ParseRichText(std::string_view text, bool richText) {
     current += text[i++];
   }
   flush();
-  return runs;
 }
 
 }  // namespace Engine::UI

@@ -19,5 +19,7 @@ struct TextRun {
 
 // The text split into runs of one colour each; with rich text off, one run.
 std::vector<TextRun> ParseRichText(std::string_view text, bool richText = true);
+// The same into `runs`, reusing its storage (a text rebuilt every frame allocates nothing).
+void ParseRichText(std::string_view text, bool richText, std::vector<TextRun>& runs);
 
 }  // namespace Engine::UI

@@ -1,6 +1,7 @@
 #include "Engine/UI/Text.h"
 
 #include <cmath>
+#include <span>
 #include <tuple>
 
 #include "Engine/Core/FieldVisitor.h"
@@ -18,13 +19,20 @@ Font* Text::FontAt(float pixelsPerUnit) const {
 }
 
 std::vector<Text::Line> Text::LayoutLines(float width, float pixelsPerUnit) const {
-  std::vector<Line> lines;
+  const size_t count = Layout(width, pixelsPerUnit);
+  return {layout_.begin(), layout_.begin() + static_cast<std::ptrdiff_t>(count)};
+}
+
+size_t Text::Layout(float width, float pixelsPerUnit) const {
   Font* font = FontAt(pixelsPerUnit);
-  if (!font) return lines;
+  if (!font) return 0;
   // Flatten the runs, remembering which run each byte came from.
-  std::vector<TextRun> runs = ParseRichText(text_, supportRichText_);
-  std::string plain;
-  std::vector<int> runOf;
+  std::vector<TextRun>& runs = runs_;
+  ParseRichText(text_, supportRichText_, runs);
+  std::string& plain = plain_;
+  std::vector<int>& runOf = runOf_;
+  plain.clear();
+  runOf.clear();
   for (size_t r = 0; r < runs.size(); ++r) {
     plain += runs[r].text;
     runOf.insert(runOf.end(), runs[r].text.size(), static_cast<int>(r));
@@ -32,7 +40,8 @@ std::vector<Text::Line> Text::LayoutLines(float width, float pixelsPerUnit) cons
   auto measure = [&](size_t from, size_t to) {
     return to > from ? font->Measure(std::string_view(plain).substr(from, to - from)).x / pixelsPerUnit : 0.0f;
   };
-  std::vector<std::pair<size_t, size_t>> spans;
+  std::vector<std::pair<size_t, size_t>>& spans = spans_;
+  spans.clear();
   const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
   size_t p0 = 0;
   while (p0 <= plain.size()) {
@@ -59,8 +68,11 @@ std::vector<Text::Line> Text::LayoutLines(float width, float pixelsPerUnit) cons
     } while (start < p1);
     p0 = p1 + 1;
   }
-  for (auto [from, to] : spans) {
-    Line line;
+  if (layout_.size() < spans.size()) layout_.resize(spans.size());
+  for (size_t k = 0; k < spans.size(); ++k) {
+    const auto [from, to] = spans[k];
+    Line& line = layout_[k];
+    line.runs.clear();
     for (size_t i = from; i < to;) {
       size_t j = i;
       while (j < to && runOf[j] == runOf[i]) ++j;
@@ -68,18 +80,17 @@ std::vector<Text::Line> Text::LayoutLines(float width, float pixelsPerUnit) cons
       i = j;
     }
     line.width = measure(from, to);
-    lines.push_back(std::move(line));
   }
-  return lines;
+  return spans.size();
 }
 
 Vector2 Text::PreferredSize() const {
   Font* font = FontAt(1.0f);
   if (!font) return {};
-  std::vector<Line> lines = LayoutLines(1e9f);
+  const size_t count = Layout(1e9f, 1.0f);
   float w = 0;
-  for (const Line& l : lines) w = std::max(w, l.width);
-  float n = static_cast<float>(lines.size());
+  for (size_t i = 0; i < count; ++i) w = std::max(w, layout_[i].width);
+  float n = static_cast<float>(count);
   return {w, n > 0 ? font->lineHeight() * lineSpacing_ * (n - 1) + font->Measure("X").y : 0.0f};
 }
 
@@ -106,12 +117,14 @@ void Text::BuildMesh(UIMesh& out, const Rect& r, float ppu) {
   out.Clear();
   Font* font = FontAt(ppu);
   if (!font) return;
-  std::vector<Line> lines = LayoutLines(r.width, ppu);
+  size_t count = Layout(r.width, ppu);
+  const std::span<const Line> all(layout_.data(), count);
   const float lineHeight = font->lineHeight() / ppu * lineSpacing_;
   const float firstHeight = font->Measure("X").y / ppu;
   auto blockHeight = [&](size_t n) { return n == 0 ? 0.0f : lineHeight * static_cast<float>(n - 1) + firstHeight; };
   if (verticalOverflow_ == VerticalWrapMode::Truncate)
-    while (lines.size() > 1 && blockHeight(lines.size()) > r.height + 0.5f) lines.pop_back();
+    while (count > 1 && blockHeight(count) > r.height + 0.5f) --count;
+  const std::span<const Line> lines = all.first(count);
   const int row = static_cast<int>(alignment_) / 3, column = static_cast<int>(alignment_) % 3;
   float total = blockHeight(lines.size());
   float top = row == 0 ? r.y + r.height : (row == 1 ? r.center().y + total * 0.5f : r.y + total);

@@ -4,6 +4,7 @@
 // rasterised at the size it has on screen, so it stays sharp at any canvas scale.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/UI/Graphic.h"
@@ -57,6 +58,9 @@ class Text : public Graphic {
 
  private:
   Font* FontAt(float pixelsPerUnit) const;
+  // LayoutLines into this text's own buffers: the first returned lines of
+  // layout_ are the lines, and nothing is allocated once they have grown.
+  size_t Layout(float width, float pixelsPerUnit) const;
   // The picture of the `slot`th run: composed from glyphs into this text's own
   // texture when the font can (numbers that change every frame), else rasterised.
   std::shared_ptr<Texture> Picture(Font& font, const std::string& run, size_t slot);
@@ -79,6 +83,12 @@ class Text : public Graphic {
   MeshKey builtFor_{};
   UIMesh built_;
   std::vector<std::shared_ptr<Texture>> composed_;  // per run, reused as the text changes
+  // Layout's buffers.
+  mutable std::vector<Line> layout_;
+  mutable std::vector<TextRun> runs_;
+  mutable std::string plain_;
+  mutable std::vector<int> runOf_;
+  mutable std::vector<std::pair<size_t, size_t>> spans_;
 
   std::string text_;
   std::string font_ = "DejaVuSans";
