@@ -24,14 +24,14 @@ void LayoutTree(GameObject* go) {
   ILayoutGroupController* group = nullptr;
   for (const auto& c : go->components()) {
     Component* component = c.get();
-    if (auto* r = dynamic_cast<RectTransform*>(component)) {
+    if (auto* r = component->As<RectTransform>()) {
       rt = r;
       continue;
     }
-    auto* b = dynamic_cast<Behaviour*>(component);
+    auto* b = component->As<Behaviour>();
     if (!b || !b->enabled()) continue;
-    if (auto* self = dynamic_cast<ILayoutSelfController*>(b)) self->LayoutSelf();
-    if (auto* g = dynamic_cast<ILayoutGroupController*>(b); g && !group) group = g;
+    if (auto* self = component->As<ILayoutSelfController>()) self->LayoutSelf();
+    if (auto* g = component->As<ILayoutGroupController>(); g && !group) group = g;
   }
   if (rt) {
     rt->ApplyLayout();

@@ -34,20 +34,20 @@ void Collect(GameObject* go, Canvas* sorting, Inherited in, std::vector<DrawItem
   bool masks = false;
   for (const auto& c : go->components()) {
     Component* component = c.get();
-    if (auto* canvas = dynamic_cast<Canvas*>(component)) {
+    if (auto* canvas = component->As<Canvas>()) {
       // A nested canvas that sorts on its own is drawn in its own turn.
       if (canvas != sorting && canvas->enabled() && canvas->sortingCanvas() == canvas) {
         out.resize(first);
         return;
       }
-    } else if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
+    } else if (auto* group = component->As<CanvasGroup>()) {
       if (!group->enabled()) continue;
       if (group->ignoreParentGroups()) in.alpha = 1.0f, in.blocksRaycasts = true;
       in.alpha *= group->alpha();
       in.blocksRaycasts = in.blocksRaycasts && group->blocksRaycasts();
-    } else if (auto* g = dynamic_cast<Graphic*>(component)) {
+    } else if (auto* g = component->As<Graphic>()) {
       if (g->enabled()) out.push_back({g, 1.0f, true, false, {}});
-    } else if (auto* m = dynamic_cast<RectMask2D*>(component)) {
+    } else if (auto* m = component->As<RectMask2D>()) {
       masks = masks || m->enabled();
     }
   }

@@ -13,7 +13,7 @@ void ContentSizeFitter::LayoutSelf() {
   Vector2 preferred;
   bool found = false;
   for (const auto& c : gameObject()->components())
-    if (auto* g = dynamic_cast<ILayoutGroupController*>(c.get()); g && !found) {
+    if (auto* g = c->As<ILayoutGroupController>(); g && !found) {
       preferred = g->PreferredSize();
       found = true;
     }

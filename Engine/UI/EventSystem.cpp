@@ -23,8 +23,8 @@ template <class H, class F>
 void ForEachHandler(GameObject* go, F visit) {
   if (!go || !go->activeInHierarchy()) return;
   for (const auto& c : go->components()) {
-    auto* b = dynamic_cast<Behaviour*>(c.get());
-    if (auto* h = dynamic_cast<H*>(c.get()); h && b && b->enabled()) visit(h);
+    auto* b = c->template As<Behaviour>();
+    if (auto* h = c->template As<H>(); h && b && b->enabled()) visit(h);
   }
 }
 
