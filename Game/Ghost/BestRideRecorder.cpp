@@ -21,6 +21,7 @@ using PFramework::Runtime::StaticBus;
 namespace {
 // After the physics step and its contacts, as the ride session counts steps.
 constexpr int kStepHookOrder = 1000;
+constexpr size_t kCheckpointRoom = 32;  // more than any level has
 }  // namespace
 
 BestRideRecorder::BestRideRecorder() : stepHook_(this, &BestRideRecorder::OnStepEnd) {}
@@ -53,6 +54,7 @@ void BestRideRecorder::StaticBus_LevelConstruct(const EventLevelConstruct* event
   track_ = GhostTrack(std::move(paths));
   // A whole ride's room up front: recording allocates nothing step by step.
   track_.Reserve(static_cast<int>(RideSession::kDefaultTimeLimit / Engine::Time::fixedDeltaTime()));
+  track_.checkpointTimes.reserve(kCheckpointRoom);
   Engine::PlayerLoop::AddHook(Engine::LoopPhase::FixedStep, kStepHookOrder, stepHook_);
 }
 

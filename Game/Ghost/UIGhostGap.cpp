@@ -36,15 +36,26 @@ void UIGhostGap::Fields(Engine::FieldVisitor& v) {
 void UIGhostGap::Awake() {
   StaticBus<EventCheckpoint>::Subscribe(this, &UIGhostGap::StaticBus_Checkpoint);
   if (_objBadge) _objBadge->SetActive(false);
+  Engine::Ref<Engine::GameObject> badge = _objBadge;
+  _sequence = Engine::Tweens::NewSequence();
+  _sequence.AppendInterval(_showDuration);
+  _sequence.AppendCallback([badge] {
+    if (badge) badge->SetActive(false);
+  });
+  _sequence.SetAutoKill(false);
+  _sequence.Pause();
 }
+
+// The scene's ghost has been made by now (the game scene's objects wake before the HUD is built).
+void UIGhostGap::Start() { _ghost = Engine::GameObject::FindObjectOfType<GhostRider>(); }
 
 void UIGhostGap::OnDestroy() {
   StaticBus<EventCheckpoint>::Unsubscribe(this, &UIGhostGap::StaticBus_Checkpoint);
-  _tween.Kill();
+  _sequence.Kill();
 }
 
 void UIGhostGap::StaticBus_Checkpoint(const EventCheckpoint*) {
-  const GhostRider* ghost = Engine::GameObject::FindObjectOfType<GhostRider>();
+  const GhostRider* ghost = _ghost.get();
   const UILevelTime* time = _levelTime.get();
   if (!ghost || !time) return;
   // Posted before the count is raised: the count so far is this checkpoint's place.
@@ -58,10 +69,7 @@ void UIGhostGap::Show(float gap) {
   text->set_text(GapText(gap));
   text->set_color(std::llround(static_cast<double>(gap) * 100.0) <= 0 ? _colorAhead : _colorBehind);
   badge->SetActive(true);
-  _tween.Kill();
-  _tween = Engine::Tweens::DelayedCall(_showDuration, [this] {
-    if (_objBadge) _objBadge->SetActive(false);
-  }, false);
+  _sequence.Restart();
 }
 
 std::optional<std::string> UIGhostGap::Shown() const {

@@ -25,6 +25,7 @@ class UIGhostGap : public PFramework::Runtime::MonoCached {
 
   void Fields(Engine::FieldVisitor& v) override;
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
   void StaticBus_Checkpoint(const EventCheckpoint*);
@@ -39,7 +40,8 @@ class UIGhostGap : public PFramework::Runtime::MonoCached {
   Engine::Color _colorAhead{0.36f, 0.92f, 0.4f, 1.0f};
   Engine::Color _colorBehind{1.0f, 0.36f, 0.3f, 1.0f};
   float _showDuration = 2.0f;  // seconds of game time
-  Engine::TweenHandle _tween;
+  Engine::Ref<GhostRider> _ghost;
+  Engine::Sequence _sequence;  // made once: a checkpoint's gap allocates nothing
 };
 
 }  // namespace Game
