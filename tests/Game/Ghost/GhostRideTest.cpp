@@ -26,7 +26,10 @@
 #include "Game/Ghost/UIGhostGap.h"
 #include "Game/Gameplay/GameHelper.h"
 #include "Game/Moto/Moto.h"
+#include "Game/Replay/HeadlessRide.h"
 #include "Game/Replay/ReplayDriver.h"
+#include "Game/Replay/RideControls.h"
+#include "Game/Replay/RideRecorder.h"
 #include "Game/Replay/RideSession.h"
 #include "Game/Types/GameTypes.h"
 #include "PFramework/Runtime/Data/PDataHelper.h"
@@ -159,6 +162,37 @@ TEST_F(GhostRides, AFinishIsKeptAndItsGhostEndsWhereItsReplayEndsWithoutTouching
     EXPECT_LT((second.ghostAtEnd[i].position - second.bike[i].position).magnitude(), 0.75f) << "part " << i;
   // The same ride against itself: level at its checkpoint.
   EXPECT_EQ(second.gapsShown, std::vector<std::string>{"0.00"});
+}
+
+TEST_F(GhostRides, APlayersOwnFinishIsKeptWithTheRecordersReplay) {
+  // The window records the player's rides (RideRecorder): here the player holds the throttle to the finish.
+  Replay kept;
+  {
+    Engine::HeadlessHost host({{}, 5});
+    Game::RegisterGameTypes();
+    Game::RideRecorder::Install();
+    Game::RideSetup{kLevel, false, 0, 1}.Apply();
+    ASSERT_TRUE(host.LoadScene(Game::GameHelper::kGameScene));
+    host.Step();
+    Game::RideControls controls;
+    ASSERT_TRUE(controls.Attach());
+    for (int frame = 0; frame < 60 * 120 && !Game::RideRecorder::Current()->ended(); ++frame) {
+      controls.Hold({.accelerate = true});
+      host.Step();
+    }
+    host.Step();
+    ASSERT_EQ(Game::RideRecorder::Current()->result()->outcome, Game::RideOutcome::Finish);
+    kept = Game::RideRecorder::Current()->recording();
+    Game::RideRecorder::Uninstall();
+  }
+  std::optional<BestRide> own;
+  WithCatalogue([&] { own = BestRides::LoadOwn(kLevel, false); });
+  ASSERT_TRUE(own);
+  EXPECT_EQ(own->replay.Serialize(), kept.Serialize());
+  // And it plays back headless to the state it ended in.
+  Game::RideRequest request;
+  request.replay = &own->replay;
+  EXPECT_EQ(Game::RideHeadless(request).result.hash, own->replay.hash);
 }
 
 TEST_F(GhostRides, OnlyAFasterRideReplacesTheBest) {
