@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Game/Replay/HeadlessRide.h"
 #include "tools/search/RideSearch.h"
@@ -20,6 +22,11 @@
 namespace {
 
 constexpr int kUsage = 64;
+
+// Frame lengths the ride found is checked at: the headless rate, a slow window's, and an uneven one
+// with stalls.
+const std::vector<std::vector<float>> kCheckPaces = {
+    {1.0f / 60.0f}, {1.0f / 20.0f}, {1.0f / 240.0f, 1.0f / 20.0f, 0.3f, 1.0f / 45.0f, 1.0f / 90.0f, 0.05f, 0.5f}};
 
 int Usage() {
   std::fprintf(stderr,
@@ -69,17 +76,24 @@ int main(int argc, char** argv) {
     }
     Search::RideSearch search(options, [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     Search::Ride best = search.Run();
-    // Saved only once it plays back to the same end as a replay, at the game's own pace.
-    Game::RideRequest check;
-    check.replay = &best.replay;
-    check.assets = options.assets;
-    const Game::RideResult played = Game::RideHeadless(check).result;
-    if (played.outcome != Game::RideOutcome::Finish || played.hash != best.replay.hash) {
-      std::fprintf(stderr, "the ride found does not play back the same as a replay; nothing saved\n");
-      return EXIT_FAILURE;
+    // Saved only once it plays back to the same end as a replay at the game's own pace and at a busy
+    // window's coarse, uneven ones. A flip is counted by the frame, so a coarse frame may miss one:
+    // the slowest scored time of them is the ride's, and the star times follow from it.
+    std::optional<Game::RideResult> slowest;
+    for (const std::vector<float>& pace : kCheckPaces) {
+      Game::RideRequest check;
+      check.replay = &best.replay;
+      check.assets = options.assets;
+      check.frameDeltas = pace;
+      const Game::RideResult played = Game::RideHeadless(check).result;
+      if (played.outcome != Game::RideOutcome::Finish || played.hash != best.replay.hash) {
+        std::fprintf(stderr, "the ride found does not play back the same as a replay; nothing saved\n");
+        return EXIT_FAILURE;
+      }
+      if (!slowest || played.time > slowest->time) slowest = played;
     }
     best.replay.Save(out);
-    std::printf("%s\n", played.ToJson().c_str());
+    std::printf("%s\n", slowest->ToJson().c_str());
     return EXIT_SUCCESS;
   } catch (const Game::RideUnavailable& e) {
     std::fprintf(stderr, "%s\n", e.what());
