@@ -65,7 +65,7 @@ void MotoFlipDetector::CheckDetectLogic() {
   _onAir = air;
 }
 
-void MotoFlipDetector::Update() {
+void MotoFlipDetector::FixedUpdate() {
   if (!_onAir) return;
   if (Engine::Time::timeAsDouble() - _onAirTime >= _onAirSfxMinTime) {
     _onAirTime = Engine::Time::timeAsDouble() + 10.0f;

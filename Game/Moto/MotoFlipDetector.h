@@ -28,7 +28,9 @@ class MotoFlipDetector : public PFramework::Runtime::MonoCached {
 
   void Fields(Engine::FieldVisitor& v) override;
   void Awake() override;
-  void Update() override;
+  // Sampled on the physics step, so the count, and with it the scored time,
+  // is the same at any frame rate.
+  void FixedUpdate() override;
   void OnDestroy() override;
 
   void StaticBus_PlayerCrash(const EventPlayerCrash* event);

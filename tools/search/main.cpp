@@ -76,24 +76,24 @@ int main(int argc, char** argv) {
     }
     Search::RideSearch search(options, [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     Search::Ride best = search.Run();
-    // Saved only once it plays back to the same end as a replay at the game's own pace and at a busy
-    // window's coarse, uneven ones. A flip is counted by the frame, so a coarse frame may miss one:
-    // the slowest scored time of them is the ride's, and the star times follow from it.
-    std::optional<Game::RideResult> slowest;
+    // Saved only once it plays back to the same end, flips and scored time as a replay at the game's
+    // own pace and at a busy window's coarse, uneven ones.
+    std::optional<Game::RideResult> first;
     for (const std::vector<float>& pace : kCheckPaces) {
       Game::RideRequest check;
       check.replay = &best.replay;
       check.assets = options.assets;
       check.frameDeltas = pace;
       const Game::RideResult played = Game::RideHeadless(check).result;
-      if (played.outcome != Game::RideOutcome::Finish || played.hash != best.replay.hash) {
+      if (played.outcome != Game::RideOutcome::Finish || played.hash != best.replay.hash ||
+          (first && (played.flips != first->flips || played.time != first->time))) {
         std::fprintf(stderr, "the ride found does not play back the same as a replay; nothing saved\n");
         return EXIT_FAILURE;
       }
-      if (!slowest || played.time > slowest->time) slowest = played;
+      if (!first) first = played;
     }
     best.replay.Save(out);
-    std::printf("%s\n", slowest->ToJson().c_str());
+    std::printf("%s\n", first->ToJson().c_str());
     return EXIT_SUCCESS;
   } catch (const Game::RideUnavailable& e) {
     std::fprintf(stderr, "%s\n", e.what());

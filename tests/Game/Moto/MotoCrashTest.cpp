@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Engine/Core/Time.h"
 #include "Engine/Physics2D/HingeJoint2D.h"
 #include "Engine/Physics2D/PolygonCollider2D.h"
 #include "Engine/Render/Animator.h"
@@ -188,7 +189,7 @@ TEST(Flips, CountedOnLandingByTurnsInTheAir) {
       {"one backflip", {.left = true}, 0.85f, {1}},
       {"one front flip", {.right = true}, 0.85f, {1}},
       {"two backflips", {.left = true}, 1.2f, {2}},
-      {"two and a half: ending upside down counts too", {.left = true}, 1.45f, {3}},
+      {"two and a half: ending upside down counts too", {.left = true}, 1.5f, {3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -239,6 +240,8 @@ struct FlipRig {
   // The body turned `degrees` from upright: its up vector's y is cos(degrees).
   void Turn(float degrees) { root->transform()->Find("Body")->set_localEulerAngles({0, 0, degrees}); }
   void Step(int frames = 1) { world.host().Step(frames); }
+  // One frame holding one physics step: the detector samples the attitude on the step.
+  void Sample() { world.host().StepFrame(Engine::Time::fixedDeltaTime()); }
 };
 
 float DegreesForUpY(float y) { return std::acos(y) * 180.0f / 3.14159265f; }
@@ -263,12 +266,12 @@ TEST(FlipCounter, ThresholdsAndTheTiltedTakeOff) {
     SCOPED_TRACE(c.name);
     FlipRig r;
     r.Turn(c.takeOff);
-    r.Step();
+    r.Sample();
     r.Touch(false);
     ASSERT_TRUE(r.Detector()->OnAir());
     for (float degrees : c.inAir) {
       r.Turn(degrees);
-      r.Step();
+      r.Sample();
     }
     r.Turn(0);
     r.Touch(true);
@@ -281,11 +284,11 @@ TEST(FlipCounter, AFlipCountedBeforeACrashIsPostedWhenAWheelLands) {
   r.Touch(false);
   for (float degrees : {0.0f, 90.0f, 180.0f}) {
     r.Turn(degrees);
-    r.Step();
+    r.Sample();
   }
   PFramework::Runtime::StaticBus<EventPlayerCrash>::Post();
   r.Turn(360);  // no longer counting: the detector stopped with the crash
-  r.Step();
+  r.Sample();
   r.Wheel("Rear")->OnCollisionEnter2D(Engine::Collision2D{});
   EXPECT_EQ(r.bus.flips, std::vector<int>{1});
 }

@@ -69,7 +69,8 @@ TEST_P(ShippedLevels, ItsReplayStillFinishesInTheRecordedState) {
   EXPECT_EQ(replay.checkpoint, 0) << "a level's replay rides it from the start";
   ASSERT_EQ(replay.outcome, Game::RideOutcome::Finish) << path.string() << " is a ride that did not finish";
 
-  // At the headless rate, and at a busy window's uneven one.
+  // At the headless rate, and at a busy window's uneven one: the same ride, the same flips, the same score.
+  std::vector<Game::RideResult> results;
   for (const GameTest::FramePace& pace : {GameTest::SteadyPace(60), GameTest::JitteredPace(level.index + 1)}) {
     SCOPED_TRACE(pace.name);
     Game::RideRequest request;
@@ -85,7 +86,11 @@ TEST_P(ShippedLevels, ItsReplayStillFinishesInTheRecordedState) {
     EXPECT_EQ(run.result.steps, replay.StepCount());
     EXPECT_EQ(run.result.stars, 3) << level.name << "'s replay is its skilled ride, whose time sets the star times, so "
                                    << "it earns three stars: " << run.result.ToJson() << "; " << kRecordHint;
+    results.push_back(run.result);
   }
+  ASSERT_EQ(results.size(), 2u);
+  EXPECT_EQ(results[0].flips, results[1].flips) << "the flips counted depend on the frame rate";
+  EXPECT_EQ(results[0].time, results[1].time) << "the scored time depends on the frame rate";
 }
 
 TEST_P(ShippedLevels, TheAutopilotFinishesFromEachCheckpoint) {
