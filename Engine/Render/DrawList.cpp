@@ -250,6 +250,15 @@ float DrawList::VisibleBottom(size_t command) const {
   return command < visibleBottom_.size() ? visibleBottom_[command] : std::numeric_limits<float>::infinity();
 }
 
+bool DrawList::IsOpaque(const Command& c) const {
+  // Blending a pixel of full alpha gives the pixel itself; skipping the blend saves reading what is under it.
+  if (c.blend != BlendMode::Alpha || !c.texture || c.texture->height() == 0 || c.texture->OpaqueFromRow() != 0)
+    return false;
+  for (int i = 0; i < c.vertexCount; ++i)
+    if (vertices_[static_cast<size_t>(c.firstVertex + i)].color.a < 1.0f) return false;
+  return true;
+}
+
 void DrawList::Submit(RenderDevice& device) { Submit(device, device.drawsPixels()); }
 
 void DrawList::Submit(RenderDevice& device, bool cutHidden) {
@@ -273,7 +282,7 @@ void DrawList::Submit(RenderDevice& device, bool cutHidden) {
     }
     // Indices were stored relative to the command's first vertex.
     device.DrawTriangles(vertices_.data() + c.firstVertex, c.vertexCount, indices_.data() + c.firstIndex, c.indexCount,
-                         c.texture.get(), c.blend);
+                         c.texture.get(), cutHidden && IsOpaque(c) ? BlendMode::Opaque : c.blend);
   }
   if (clip >= 0 || !std::isinf(clipBottom)) device.ResetClip();
 }

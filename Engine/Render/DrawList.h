@@ -49,7 +49,8 @@ class DrawList {
   // an upright one (the sky behind the hills, a far layer behind a near one),
   // the earlier draw is clipped above it: the same frame, fewer pixels filled.
   void Submit(RenderDevice& device);
-  // `cutHidden` false: every draw whole, as given.
+  // `cutHidden` false: every draw whole and blended, as given (else a fully
+  // opaque picture is also written without blending: the same pixels, cheaper).
   void Submit(RenderDevice& device, bool cutHidden);
   // Works out those clips for a target of this size, and the lowest row each command still draws.
   void CutHidden(float screenWidth, float screenHeight);
@@ -84,6 +85,7 @@ class DrawList {
     float x0, y0, x1, y1;
   };
   void AddCovers(const Command& c, float screenWidth, float screenHeight);
+  bool IsOpaque(const Command& c) const;
   // How far down the quad is still seen (its bottom when nothing covers it).
   float SeenBottom(const Vertex* quad, float screenWidth, float screenHeight) const;
 

@@ -19,6 +19,7 @@ struct RectF {
   static RectF Intersect(const RectF& a, const RectF& b);
 };
 
-enum class BlendMode { Alpha, Additive };
+// Opaque: written over what is there, for pictures known to have no see-through pixel.
+enum class BlendMode { Alpha, Additive, Opaque };
 
 }  // namespace Engine

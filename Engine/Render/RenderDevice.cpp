@@ -248,7 +248,9 @@ void RenderDevice::DrawTriangles(const Vertex* vertices, int vertexCount, const 
     if (!handle) return;
     textureSize = std::max(w, h);
   }
-  SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+  const SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                             : blend == BlendMode::Opaque ? SDL_BLENDMODE_NONE
+                                                          : SDL_BLENDMODE_BLEND;
   if (handle) SDL_SetTextureBlendMode(handle, mode);
   else SDL_SetRenderDrawBlendMode(renderer_, mode);
   scratch_.resize(static_cast<size_t>(vertexCount));
