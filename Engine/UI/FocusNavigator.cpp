@@ -42,7 +42,11 @@ struct ScreenBox {
 struct NavigatorState {
   Ref<Button> current;
   bool ringShown = false;
-  std::vector<const void*> suspenders;
+  struct Suspender {
+    const void* owner;
+    std::function<bool()> when;  // empty: always
+  };
+  std::vector<Suspender> suspenders;
   Ref<GameObject> ring;
   Ref<Image> ringImage;
   std::unique_ptr<Sprite> ringSprite;
@@ -244,8 +248,7 @@ void ReadKeys() {
   if (!Input::pointerEvents().empty())
     for (const PointerEvent& e : Input::pointerEvents())
       if (e.phase == PointerPhase::Down) S().ringShown = false;
-  Vector2 stick = StickStep();
-  if (FocusNavigator::suspended()) return;
+  const Vector2 stick = StickStep();
   using K = InputControl::Kind;
   auto down = [](K kind, int code) { return Input::GetControlDown({kind, code}); };
   struct Step {
@@ -258,13 +261,18 @@ void ReadKeys() {
       {SDL_SCANCODE_LEFT, SDL_CONTROLLER_BUTTON_DPAD_LEFT, {-1, 0}},
       {SDL_SCANCODE_RIGHT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {1, 0}},
   };
-  for (const Step& step : kSteps)
-    if (down(K::Key, step.key) || down(K::GamepadButton, step.button)) FocusNavigator::Move(step.direction);
+  bool moved[4] = {};
+  bool any = stick.x != 0.0f || stick.y != 0.0f;
+  for (int i = 0; i < 4; ++i) any |= moved[i] = down(K::Key, kSteps[i].key) || down(K::GamepadButton, kSteps[i].button);
+  const bool submit = down(K::Key, SDL_SCANCODE_RETURN) || down(K::Key, SDL_SCANCODE_KP_ENTER) ||
+                      down(K::GamepadButton, SDL_CONTROLLER_BUTTON_A);
+  // Suspension is asked only when there is something to navigate with.
+  if (!(any || submit) || FocusNavigator::suspended()) return;
+  for (int i = 0; i < 4; ++i)
+    if (moved[i]) FocusNavigator::Move(kSteps[i].direction);
   if (stick.y != 0.0f) FocusNavigator::Move({0, stick.y});
   if (stick.x != 0.0f) FocusNavigator::Move({stick.x, 0});
-  if (down(K::Key, SDL_SCANCODE_RETURN) || down(K::Key, SDL_SCANCODE_KP_ENTER) ||
-      down(K::GamepadButton, SDL_CONTROLLER_BUTTON_A))
-    FocusNavigator::Submit();
+  if (submit) FocusNavigator::Submit();
 }
 
 void FrameStartHook() { ReadKeys(); }
@@ -326,12 +334,21 @@ void FocusNavigator::Submit() {
   if (focused && wasShown) focused->onClick().Invoke();
 }
 
-void FocusNavigator::Suspend(const void* owner) {
-  auto& owners = S().suspenders;
-  if (std::find(owners.begin(), owners.end(), owner) == owners.end()) owners.push_back(owner);
+void FocusNavigator::Suspend(const void* owner) { SuspendWhile(owner, {}); }
+
+void FocusNavigator::SuspendWhile(const void* owner, std::function<bool()> when) {
+  Resume(owner);
+  S().suspenders.push_back({owner, std::move(when)});
 }
 
-void FocusNavigator::Resume(const void* owner) { std::erase(S().suspenders, owner); }
-bool FocusNavigator::suspended() { return !S().suspenders.empty(); }
+void FocusNavigator::Resume(const void* owner) {
+  std::erase_if(S().suspenders, [owner](const NavigatorState::Suspender& s) { return s.owner == owner; });
+}
+
+bool FocusNavigator::suspended() {
+  for (const NavigatorState::Suspender& s : S().suspenders)
+    if (!s.when || s.when()) return true;
+  return false;
+}
 
 }  // namespace Engine::UI

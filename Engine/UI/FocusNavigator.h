@@ -10,6 +10,8 @@
 //
 // Something that wants every key for itself (riding, a key being rebound)
 // suspends navigation while it does.
+#include <functional>
+
 #include "Engine/Core/Vector2.h"
 
 namespace Engine::UI {
@@ -35,6 +37,10 @@ class FocusNavigator {
   static void Submit();
 
   static void Suspend(const void* owner);
+  // Suspended while `when` answers true, asked only when a navigation key is
+  // pressed (or the ring is drawn), so an owner whose answer costs a raycast
+  // pays it on those frames alone.
+  static void SuspendWhile(const void* owner, std::function<bool()> when);
   static void Resume(const void* owner);
   static bool suspended();
 };

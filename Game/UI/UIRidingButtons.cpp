@@ -40,6 +40,12 @@ bool UIRidingButtons::ControlsReachable() const {
   return false;
 }
 
+// The arrows and Enter ride while the riding buttons can be reached; once something covers them
+// (the pause popup, the revive panel) they move the focus there.
+void UIRidingButtons::OnEnable() {
+  Engine::UI::FocusNavigator::SuspendWhile(this, [this] { return ControlsReachable(); });
+}
+
 void UIRidingButtons::OnDisable() { Engine::UI::FocusNavigator::Resume(this); }
 
 void UIRidingButtons::OnDestroy() {
@@ -108,12 +114,6 @@ void UIRidingButtons::SendPointer(Button& button, bool down) {
 }
 
 void UIRidingButtons::Update() {
-  // The arrows and Enter ride while the riding buttons can be reached; once something covers them
-  // (the pause popup, the revive panel) they move the focus there.
-  if (ControlsReachable())
-    Engine::UI::FocusNavigator::Suspend(this);
-  else
-    Engine::UI::FocusNavigator::Resume(this);
   for (std::string_view name : kNames) {
     if (Engine::Input::GetActionDown(name)) Press(name);
     if (Engine::Input::GetActionUp(name)) Release(name);

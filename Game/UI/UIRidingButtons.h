@@ -29,6 +29,7 @@ class UIRidingButtons : public PFramework::Runtime::MonoCached {
   void Fields(Engine::FieldVisitor& v) override;
   void Awake() override;
   void Update() override;
+  void OnEnable() override;
   void OnDisable() override;
   // A tap could reach one of the riding buttons now: nothing covers the ride.
   bool ControlsReachable() const;
