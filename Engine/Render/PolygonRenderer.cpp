@@ -15,6 +15,11 @@ void PolygonRenderer::set_points(std::vector<Vector2> points) {
   prepared_ = false;
 }
 
+void PolygonRenderer::SwapPoints(std::vector<Vector2>& points) {
+  _points.swap(points);
+  prepared_ = false;
+}
+
 void PolygonRenderer::set_edge(const Color& color, float width, const Color& stripe, float stripeLength) {
   _edgeColor = color;
   _edgeWidth = width;
@@ -27,7 +32,7 @@ void PolygonRenderer::Prepare() {
   prepared_ = true;
   ccw_ = _points;
   if (SignedArea2(ccw_) < 0) std::reverse(ccw_.begin(), ccw_.end());
-  triangles_ = Triangulate(ccw_);
+  Triangulate(ccw_, triangles_, ring_);
   minY_ = maxY_ = ccw_.empty() ? 0.0f : ccw_[0].y;
   for (Vector2 p : ccw_) minY_ = std::min(minY_, p.y), maxY_ = std::max(maxY_, p.y);
   // Outward normals (the outline runs counter-clockwise, so outward is to the right).

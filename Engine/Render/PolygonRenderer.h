@@ -16,6 +16,9 @@ class PolygonRenderer final : public Renderer {
   // The outline in object space, either winding.
   const std::vector<Vector2>& points() const { return _points; }
   void set_points(std::vector<Vector2> points);
+  // Takes `points` and hands back the previous outline's buffer, so a caller
+  // that rebuilds the outline every frame keeps reusing two buffers.
+  void SwapPoints(std::vector<Vector2>& points);
   void set_fill(const Color& top, const Color& bottom) {
     _fill = top;
     _fillBottom = bottom;
@@ -42,6 +45,7 @@ class PolygonRenderer final : public Renderer {
   bool prepared_ = false;
   std::vector<Vector2> ccw_;  // the outline, counter-clockwise
   std::vector<int> triangles_;
+  std::vector<int> ring_;  // the triangulation's working space
   std::vector<Vector2> normals_;  // outward, one per edge
   std::vector<bool> top_;         // which edges carry the top band
   float minY_ = 0, maxY_ = 0;

@@ -18,10 +18,16 @@ bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
 }  // namespace
 
 std::vector<int> Triangulate(const std::vector<Vector2>& points) {
-  std::vector<int> out;
+  std::vector<int> out, ring;
+  Triangulate(points, out, ring);
+  return out;
+}
+
+void Triangulate(const std::vector<Vector2>& points, std::vector<int>& out, std::vector<int>& ring) {
+  out.clear();
   const int n = static_cast<int>(points.size());
-  if (n < 3) return out;
-  std::vector<int> ring(static_cast<size_t>(n));
+  if (n < 3) return;
+  ring.resize(static_cast<size_t>(n));
   // Work counter-clockwise so an ear is a left turn.
   bool ccw = SignedArea2(points) >= 0.0f;
   for (int i = 0; i < n; ++i) ring[static_cast<size_t>(i)] = ccw ? i : n - 1 - i;
@@ -56,7 +62,6 @@ std::vector<int> Triangulate(const std::vector<Vector2>& points) {
     }
   }
   if (ring.size() == 3) out.insert(out.end(), {ring[0], ring[1], ring[2]});
-  return out;
 }
 
 }  // namespace Engine

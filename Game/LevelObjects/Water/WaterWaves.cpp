@@ -91,8 +91,8 @@ void WaterWaves::Draw() {
   // Wrapped in double precision so the swell keeps moving smoothly in a long session.
   const float phase = static_cast<float>(std::fmod(Engine::Time::timeAsDouble() * _swellSpeed, 6.283185307179586));
   const float originX = transform()->position().x;
-  std::vector<Engine::Vector2> outline;
-  outline.reserve(_height.size() + 2);
+  std::vector<Engine::Vector2>& outline = _outline;
+  outline.clear();
   for (size_t i = 0; i < _height.size(); ++i) {
     float x = _left + _step * static_cast<float>(i);
     float swell = _swellLength > 0.0f ? _swellHeight * std::sin((originX + x) / _swellLength * 6.2831853f + phase) : 0.0f;
@@ -100,7 +100,7 @@ void WaterWaves::Draw() {
   }
   outline.push_back({_left + _step * static_cast<float>(_height.size() - 1), _bottom});
   outline.push_back({_left, _bottom});
-  _renderer->set_points(std::move(outline));
+  _renderer->SwapPoints(outline);
 }
 
 }  // namespace Game

@@ -41,6 +41,7 @@ class WaterWaves : public Engine::Behaviour {
   std::vector<float> _speed;
   float _left = 0.0f, _top = 0.0f, _bottom = 0.0f, _step = 0.0f;
   std::vector<float> _scratch;
+  std::vector<Engine::Vector2> _outline;  // swapped with the renderer's each frame: no allocation
 };
 
 }  // namespace Game
