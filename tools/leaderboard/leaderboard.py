@@ -31,30 +31,14 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from devcert import make_certificates  # noqa: E402
+
 from aiohttp import web
 import socketio
 
 BOARD_PROPERTY = re.compile(r"^board_(-?\d{1,9})$")
 MAX_ROWS = 100
-
-
-def make_certificates(state):
-    """A CA and a certificate for 127.0.0.1 and localhost signed by it, made once."""
-    ca, cert, key = (os.path.join(state, name) for name in ("ca.pem", "server.pem", "server.key"))
-    if all(os.path.exists(p) for p in (ca, cert, key)):
-        return ca, cert, key
-
-    def run(*args):
-        subprocess.run(["openssl", *args], cwd=state, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-
-    run("req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "365", "-subj", "/CN=flipride-leaderboard-ca",
-        "-keyout", "ca.key", "-out", "ca.pem")
-    run("req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout", "server.key", "-out", "server.csr")
-    with open(os.path.join(state, "ext.cnf"), "w") as f:
-        f.write("subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\n")
-    run("x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial", "-days", "365",
-        "-extfile", "ext.cnf", "-out", "server.pem")
-    return ca, cert, key
 
 
 class Store:
@@ -296,7 +280,7 @@ def main():
         cert, key = args.cert, args.key
     else:
         try:
-            ca, cert, key = make_certificates(args.state)
+            ca, cert, key = make_certificates(args.state, "flipride-leaderboard-ca")
         except (OSError, subprocess.CalledProcessError) as e:
             sys.exit(f"leaderboard: could not make certificates with openssl: {e}")
     context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
