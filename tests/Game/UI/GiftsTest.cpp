@@ -20,19 +20,8 @@ namespace {
 using namespace Game;
 using PFramework::Runtime::PopupBehaviour;
 
-class Gifts : public shop::ShopFixture {
+class Gifts : public shop::ShopWithAdverts {
  protected:
-  void SetUp() override {
-    ShopFixture::SetUp();
-    auto owned = std::make_unique<hud::HeldAdverts>();
-    adverts = owned.get();
-    Vantor::VantorAdsSdk::SetAdsManager(std::move(owned));
-  }
-  void TearDown() override {
-    Engine::DateTime::SetClockOffset(0.0);
-    Vantor::VantorAdsSdk::SetAdsManager(nullptr);
-    ShopFixture::TearDown();
-  }
   void OpenGifts() {
     popup = Open("UIPopupGift");
     ASSERT_NE(popup, nullptr);
@@ -50,7 +39,6 @@ class Gifts : public shop::ShopFixture {
     adverts->End(rewarded);
   }
 
-  hud::HeldAdverts* adverts = nullptr;
   PopupBehaviour* popup = nullptr;
   UIGift* gift = nullptr;
 };

@@ -20,20 +20,13 @@ namespace {
 using namespace Game;
 using PFramework::Runtime::PopupBehaviour;
 
-class LuckyChest : public shop::ShopFixture {
+class LuckyChest : public shop::ShopWithAdverts {
  protected:
   void SetUp() override {
-    ShopFixture::SetUp();
-    auto owned = std::make_unique<hud::HeldAdverts>();
-    adverts = owned.get();
-    Vantor::VantorAdsSdk::SetAdsManager(std::move(owned));
+    ShopWithAdverts::SetUp();
     popup = Open("UIPopupLuckyChest");
     ASSERT_NE(popup, nullptr);
     chest = popup->GetComponent<UILuckyChest>();
-  }
-  void TearDown() override {
-    Vantor::VantorAdsSdk::SetAdsManager(nullptr);
-    ShopFixture::TearDown();
   }
   UILuckyChestItem* Item(size_t i) const { return chest->Items()[i].get(); }
   UILuckyChestItem* SkinChest() const { return chest->Items().back().get(); }
@@ -47,7 +40,6 @@ class LuckyChest : public shop::ShopFixture {
     return item->transform()->Find("Reward/Coin/Amount/Text")->GetComponent<Engine::UI::Text>()->text();
   }
 
-  hud::HeldAdverts* adverts = nullptr;
   PopupBehaviour* popup = nullptr;
   UILuckyChest* chest = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Host/HeadlessHost.h"
+#include "Engine/Platform/DateTime.h"
 #include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/RenderSystem.h"
 #include "Engine/UI/RectTransform.h"
@@ -22,6 +23,8 @@
 #include "PFramework/Runtime/Popups/PopupHelper.h"
 #include "PFramework/Runtime/Popups/PopupRootSetter.h"
 #include "support/TempDataFolder.h"
+#include "HudFixture.h"
+#include "VantorSdk/Ads/VantorAdsSdk.h"
 
 namespace shop {
 
@@ -70,6 +73,25 @@ class ShopFixture : public ::testing::Test {
   std::unique_ptr<Engine::HeadlessHost> host;
   std::unique_ptr<Engine::RenderDevice> device;
   Engine::GameObject* canvas = nullptr;
+};
+
+// The same, with adverts held until the test answers them and the clock put
+// back afterwards: the screens that pay by rewarded adverts and count down.
+class ShopWithAdverts : public ShopFixture {
+ protected:
+  void SetUp() override {
+    ShopFixture::SetUp();
+    auto owned = std::make_unique<hud::HeldAdverts>();
+    adverts = owned.get();
+    Vantor::VantorAdsSdk::SetAdsManager(std::move(owned));
+  }
+  void TearDown() override {
+    Engine::DateTime::SetClockOffset(0.0);
+    Vantor::VantorAdsSdk::SetAdsManager(nullptr);
+    ShopFixture::TearDown();
+  }
+
+  hud::HeldAdverts* adverts = nullptr;
 };
 
 }  // namespace shop
