@@ -1,5 +1,6 @@
 #include "Game/UI/UIKeyBindings.h"
 
+#include <SDL_gamecontroller.h>
 #include <SDL_scancode.h>
 
 #include "Engine/Core/FieldVisitor.h"
@@ -17,6 +18,14 @@ std::string LabelOf(const std::string& action) {
   for (const RidingKeys::Action& a : RidingKeys::kRebindable)
     if (a.name == action) return std::string(a.label);
   return action;
+}
+
+// Escape on a keyboard, Back (Select, View) on a gamepad: a player with only
+// a pad in hand must be able to change their mind too.
+bool IsCancel(Engine::InputControl control) {
+  using Kind = Engine::InputControl::Kind;
+  return control == Engine::InputControl{Kind::Key, SDL_SCANCODE_ESCAPE} ||
+         control == Engine::InputControl{Kind::GamepadButton, SDL_CONTROLLER_BUTTON_BACK};
 }
 
 }  // namespace
@@ -61,7 +70,7 @@ void UIKeyBindings::Update() {
   if (!_listening || Engine::Time::frameCount() == _listenFrame) return;
   const auto control = Engine::Input::firstControlDown();
   if (!control) return;
-  if (*control == Engine::InputControl{Engine::InputControl::Kind::Key, SDL_SCANCODE_ESCAPE}) {
+  if (IsCancel(*control)) {
     StopListening();
     return;
   }

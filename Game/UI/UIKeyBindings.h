@@ -1,9 +1,10 @@
 #pragma once
 // The controls popup: a row per rebindable action. A click on a row listens
 // for the next key or gamepad button, which replaces the action's keys (or
-// its buttons) and moves away from any other action that held it; Escape
-// stops listening. RESET puts every action back to its defaults. Choices go
-// to the bindings store at once, so the ride and the next launch use them.
+// its buttons) and moves away from any other action that held it; Escape,
+// or a gamepad's Back, stops listening. RESET puts every action back to its
+// defaults. Choices go to the bindings store at once, so the ride and the
+// next launch use them.
 #include <string>
 #include <vector>
 

@@ -1,8 +1,11 @@
 // The controls popup in the real menu scene: rebinding by pressing a key,
-// the key moving from the action that held it, Escape keeping the old keys,
-// the reset, the choices read back after a restart, and the ride reading the
-// new key at once.
+// the key moving from the action that held it, Escape (or a pad's Back)
+// keeping the old keys, the reset, the choices read back after a restart, and
+// the ride reading the new key at once.
+#include <SDL_gamecontroller.h>
 #include <SDL_scancode.h>
+
+#include <functional>
 
 #include "Engine/Input/Input.h"
 #include "Engine/Input/PreferencesBindingStore.h"
@@ -29,6 +32,9 @@ struct ControlsPopup : MenuFixture {
   void SetUp() override {
     Input::bindings().SetStore(&store);
     LoadMenu();
+    OpenPopup();
+  }
+  void OpenPopup() {
     popup = PFramework::Runtime::PopupHelper::Create(*Engine::AssetDatabase::Load<Engine::Template>("UIPopupKeyBindings"));
     host_.StepSeconds(0.6f);
     keys = popup->GetComponent<Game::UIKeyBindings>();
@@ -87,17 +93,35 @@ TEST_F(ControlsPopup, APressedKeyMovesFromTheActionThatHeldItAndTheRideUsesItAtO
   EXPECT_EQ(Input::bindings().Names("Throttle"), (Names{"Right", "Gamepad A", "Gamepad Dpright"}));
 }
 
-TEST_F(ControlsPopup, EscapeKeepsTheOldKeysAndTheBackKeyThenClosesThePopup) {
-  keys->RowFor("Throttle")->Button()->onClick().Invoke();
-  host_.Step();
-  EXPECT_TRUE(keys->RowFor("Throttle")->IsListening());
-  Press(SDL_SCANCODE_ESCAPE);
-  EXPECT_EQ(keys->Listening(), nullptr);
-  EXPECT_EQ(Caps("Throttle"), (Names{"Right", "D", "Pad A", "Pad D-pad Right"}));
-  EXPECT_EQ(PopupBehaviour::PopupCount(), 1) << "the Escape that stopped listening closed nothing";
-  Press(SDL_SCANCODE_ESCAPE);
-  host_.StepSeconds(0.6f);
-  EXPECT_EQ(PopupBehaviour::PopupCount(), 0);
+TEST_F(ControlsPopup, EscapeOrAPadsBackKeepsTheOldKeysAndTheBackKeyThenClosesThePopup) {
+  struct Cancel {
+    const char* name;
+    std::function<void(bool)> hold;
+  };
+  const Cancel cancels[] = {
+      {"Escape", [](bool down) { Input::InjectKey(SDL_SCANCODE_ESCAPE, down); }},
+      {"Pad Back", [](bool down) { Input::InjectGamepadButton(SDL_CONTROLLER_BUTTON_BACK, down); }},
+  };
+  for (const Cancel& cancel : cancels) {
+    SCOPED_TRACE(cancel.name);
+    if (PopupBehaviour::PopupCount() == 0) OpenPopup();
+    auto press = [&] {
+      cancel.hold(true);
+      host_.Step();
+      cancel.hold(false);
+      host_.Step();
+    };
+    keys->RowFor("Throttle")->Button()->onClick().Invoke();
+    host_.Step();
+    EXPECT_TRUE(keys->RowFor("Throttle")->IsListening());
+    press();
+    EXPECT_EQ(keys->Listening(), nullptr);
+    EXPECT_EQ(Caps("Throttle"), (Names{"Right", "D", "Pad A", "Pad D-pad Right"}));
+    EXPECT_EQ(PopupBehaviour::PopupCount(), 1) << "the press that stopped listening closed nothing";
+    press();
+    host_.StepSeconds(0.6f);
+    EXPECT_EQ(PopupBehaviour::PopupCount(), 0);
+  }
 }
 
 TEST_F(ControlsPopup, TheKeyThatClickedTheRowIsNotTakenAsTheAnswer) {
