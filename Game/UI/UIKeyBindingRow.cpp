@@ -5,6 +5,7 @@
 #include "Engine/Assets/Instantiate.h"
 #include "Engine/Core/FieldVisitor.h"
 #include "Engine/Input/Input.h"
+#include "Engine/UI/HorizontalOrVerticalLayoutGroup.h"
 #include "Engine/UI/Text.h"
 #include "Game/UI/UIKeyBindings.h"
 
@@ -51,14 +52,26 @@ void UIKeyBindingRow::Refresh() {
     old->transform()->SetParent(nullptr);
     Engine::GameObject::Destroy(old);
   }
+  float capsWidth = 0.0f;
+  int caps = 0;
   for (const Engine::InputControl& control : Engine::Input::bindings().Controls(_action)) {
     Engine::GameObject* go = Engine::Instantiate(*cap, keys->transform());
     auto* text = go->GetComponentInChildren<Engine::UI::Text>(true);
     if (!text) continue;
     text->set_text(Engine::KeyBindings::DisplayName(control));
-    if (auto* rect = go->GetComponent<Engine::UI::RectTransform>())
-      rect->set_sizeDelta({std::max(kCapMinWidth, text->PreferredSize().x + kCapRim), rect->sizeDelta().y});
+    if (auto* rect = go->GetComponent<Engine::UI::RectTransform>()) {
+      const float width = std::max(kCapMinWidth, text->PreferredSize().x + kCapRim);
+      rect->set_sizeDelta({width, rect->sizeDelta().y});
+      capsWidth += width;
+    }
+    ++caps;
   }
+  // Long names on many caps shrink the row of caps to fit, rather than spill past the row's end.
+  if (const auto* group = keys->GetComponent<Engine::UI::HorizontalLayoutGroup>(); group && caps > 1)
+    capsWidth += group->spacing() * static_cast<float>(caps - 1);
+  const float room = keys->rect().width;
+  const float scale = capsWidth > room && room > 0.0f ? room / capsWidth : 1.0f;
+  keys->transform()->set_localScale({scale, scale, 1.0f});
 }
 
 std::vector<std::string> UIKeyBindingRow::CapNames() const {

@@ -23,6 +23,7 @@ class UIKeyBindingRow : public PFramework::Runtime::UIButtonBase {
   bool IsListening() const { return _listening; }
   // The names on the caps, in order (what the player reads).
   std::vector<std::string> CapNames() const;
+  Engine::UI::RectTransform* Keys() const { return _keys.get(); }
 
   void Awake() override;
   void Fields(Engine::FieldVisitor& v) override;

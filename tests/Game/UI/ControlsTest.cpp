@@ -11,6 +11,7 @@
 #include "Engine/Input/PreferencesBindingStore.h"
 #include "Engine/Platform/Preferences.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/Canvas.h"
 #include "Game/Toast/UINotificationText.h"
 #include "Game/UI/UIKeyBindings.h"
 #include "MenuFixture.h"
@@ -68,6 +69,22 @@ TEST_F(ControlsPopup, EveryActionShowsItsKeysByName) {
   EXPECT_EQ(Caps("LeanLeft"), (Names{"Up", "W", "Pad LB", "Pad D-pad Up"}));
   EXPECT_EQ(Caps("Back"), (Names{"Escape", "Browser Back", "Pad B", "Pad Back"}));
   EXPECT_EQ(Caps("Pause"), (Names{"P", "Pad Start"}));
+}
+
+// The Back row's four long names are wider than the room for caps: they shrink to fit instead of spilling out.
+TEST_F(ControlsPopup, EveryRowsCapsStayInsideTheRow) {
+  Engine::UI::Canvas::LayoutAll();
+  for (const char* action : {"Throttle", "Brake", "LeanLeft", "LeanRight", "Back", "Pause"}) {
+    SCOPED_TRACE(action);
+    Game::UIKeyBindingRow* row = keys->RowFor(action);
+    Engine::Vector3 rowCorners[4];
+    row->GetComponent<Engine::UI::RectTransform>()->GetWorldCorners(rowCorners);
+    Engine::Transform* caps = row->Keys()->transform();
+    ASSERT_GT(caps->childCount(), 0);
+    Engine::Vector3 last[4];
+    caps->GetChild(caps->childCount() - 1)->gameObject()->GetComponent<Engine::UI::RectTransform>()->GetWorldCorners(last);
+    EXPECT_LE(last[2].x, rowCorners[2].x);
+  }
 }
 
 TEST_F(ControlsPopup, APressedKeyMovesFromTheActionThatHeldItAndTheRideUsesItAtOnce) {
