@@ -192,7 +192,10 @@ void BM_RideAllocationsPerFrame(benchmark::State& state, const std::string& repl
     ride.host().Step(kWarmFrames);
     for (int frame = kWarmFrames; frame < ride.FrameLimit() && !ride.Ended(); ++frame) {
       const uint64_t before = bench::ThreadAllocationCount();
-      ride.host().Step();
+      {
+        const bench::AllocationStackScope traced;
+        ride.host().Step();
+      }
       const uint64_t made = bench::ThreadAllocationCount() - before;
       allocations += made;
       allocatingFrames += made > 0;

@@ -30,6 +30,10 @@ namespace {
 
 constexpr int kWarmFrames = 60;
 constexpr int kMostFramesPerLevel = 360;  // a drawn frame is slow on the software device
+// The smallest window the game opens: the interface's texts at the sizes a
+// player sees (a smaller target shrinks the timer below the size its glyphs
+// compose at, which no window shows).
+constexpr int kWidth = 480, kHeight = 270;
 
 std::vector<std::filesystem::path> LevelReplays() {
   std::vector<std::filesystem::path> out;
@@ -43,7 +47,7 @@ std::vector<std::filesystem::path> LevelReplays() {
 void BM_DrawnRideAllocationsPerFrame(benchmark::State& state) {
   const auto data = std::filesystem::temp_directory_path() / ("flipride-bench-drawn-" + std::to_string(::getpid()));
   Engine::DataFolder::SetPath(data);
-  auto device = Engine::RenderDevice::Software(320, 180);
+  auto device = Engine::RenderDevice::Software(kWidth, kHeight);
   Engine::RenderDevice::SetCurrent(device.get());
   uint64_t allocations = 0, frames = 0, allocatingFrames = 0;
   std::string worst;
@@ -70,7 +74,12 @@ void BM_DrawnRideAllocationsPerFrame(benchmark::State& state) {
           if (pass == 0) Engine::AudioClip::WaitForBackgroundSynthesis();
           for (int frame = kWarmFrames; frame < limit && !session.ended(); ++frame) {
             const uint64_t before = bench::ThreadAllocationCount();
-            host.Step();
+            if (pass == 0) {
+              host.Step();
+            } else {
+              const bench::AllocationStackScope traced;
+              host.Step();
+            }
             const uint64_t made = bench::ThreadAllocationCount() - before;
             if (pass == 0) continue;
             allocations += made;
