@@ -76,13 +76,21 @@ void Object::DestroyImmediate(Object* object) {
 
 void Object::FlushDestroyed(double gameTime) {
   auto& pending = Pending();
+  // Kept between frames: while destructions wait for their time, a frame
+  // allocates nothing to look through them.
+  static std::vector<PendingDestroy> due;
   // Destroying may request more destructions; keep going until none are due.
   for (size_t guard = 0; guard < 64; ++guard) {
-    std::vector<PendingDestroy> due;
-    auto split = std::stable_partition(pending.begin(), pending.end(),
-                                       [&](const PendingDestroy& p) { return p.dueTime > gameTime; });
-    due.assign(split, pending.end());
-    pending.erase(split, pending.end());
+    // Due ones out, in the order asked; the rest stay in theirs.
+    due.clear();
+    size_t kept = 0;
+    for (const PendingDestroy& p : pending) {
+      if (p.dueTime > gameTime)
+        pending[kept++] = p;
+      else
+        due.push_back(p);
+    }
+    pending.resize(kept);
     if (due.empty()) return;
     for (const PendingDestroy& p : due)
       if (Object* o = Resolve(p.id)) o->DestroyNow();

@@ -117,7 +117,7 @@ void Collider2D::CreateFixtures() {
   def.filter.categoryBits = static_cast<uint16>(layer_);
   def.filter.maskBits = 0xffff;
   def.userData.pointer = PackId(id());
-  ShapeBuilder builder(host_, frame, def, TypeName() + " on '" + gameObject()->name() + "'", fixtures_);
+  ShapeBuilder builder(host_, frame, def, TypeName(), gameObject()->name(), fixtures_);
   BuildShapes(builder);
 
   placementVersion_ = ownsHost_ ? ChainVersion(t) : ChainVersionBelow(t, attached_->transform());

@@ -1,6 +1,7 @@
 #include "Engine/Physics2D/ConvexDecomposition.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Engine {
@@ -23,11 +24,38 @@ bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
   return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
 }
 
+// A piece as indices into the outline. Two pieces merge only while the union
+// keeps at most kMostConvexVertices points, so a candidate union has fewer
+// than twice as many.
+struct IndexPiece {
+  std::array<size_t, 2 * kMostConvexVertices> at{};
+  size_t n = 0;
+};
+
+bool IsConvex(const std::vector<Vector2>& outline, const IndexPiece& piece) {
+  const size_t n = piece.n;
+  for (size_t i = 0; i < n; ++i)
+    if (Cross(outline[piece.at[i]], outline[piece.at[(i + 1) % n]], outline[piece.at[(i + 2) % n]]) < -1e-7f)
+      return false;
+  return true;
+}
+
 bool IsConvex(const std::vector<Vector2>& poly) {
   const size_t n = poly.size();
   for (size_t i = 0; i < n; ++i)
     if (Cross(poly[i], poly[(i + 1) % n], poly[(i + 2) % n]) < -1e-7f) return false;
   return true;
+}
+
+// The split's working lists, kept so that colliders built mid-ride (a
+// breaking plank's pieces) reuse the room of those built with the level.
+struct Scratch {
+  std::vector<size_t> ring;
+  std::vector<IndexPiece> polys;
+};
+Scratch& ScratchLists() {
+  thread_local Scratch scratch;
+  return scratch;
 }
 
 }  // namespace
@@ -65,8 +93,23 @@ bool CleanOutline(std::vector<Vector2>& points, std::string& error) {
   return true;
 }
 
-bool DecomposeConvex(const std::vector<Vector2>& outline, int maxVertices, std::vector<std::vector<Vector2>>& pieces,
-                     std::string& error) {
+void ConvexPieces::clear() {
+  points_.clear();
+  ends_.clear();
+}
+
+void ConvexPieces::Add(std::span<const Vector2> piece) {
+  points_.insert(points_.end(), piece.begin(), piece.end());
+  ends_.push_back(points_.size());
+}
+
+std::span<const Vector2> ConvexPieces::operator[](size_t i) const {
+  const size_t begin = i == 0 ? 0 : ends_[i - 1];
+  return std::span<const Vector2>(points_).subspan(begin, ends_[i] - begin);
+}
+
+bool DecomposeConvex(const std::vector<Vector2>& outline, int maxVertices, ConvexPieces& pieces, std::string& error) {
+  maxVertices = std::min(maxVertices, kMostConvexVertices);
   const size_t n = outline.size();
   for (size_t i = 0; i < n; ++i)
     for (size_t j = i + 1; j < n; ++j)
@@ -75,13 +118,16 @@ bool DecomposeConvex(const std::vector<Vector2>& outline, int maxVertices, std::
         return false;
       }
   if (IsConvex(outline) && static_cast<int>(n) <= maxVertices) {
-    pieces.push_back(outline);
+    pieces.Add(outline);
     return true;
   }
 
   // Ear clipping into triangles of outline indices.
-  std::vector<std::vector<size_t>> polys;
-  std::vector<size_t> ring(n);
+  Scratch& scratch = ScratchLists();
+  std::vector<IndexPiece>& polys = scratch.polys;
+  std::vector<size_t>& ring = scratch.ring;
+  polys.clear();
+  ring.resize(n);
   for (size_t i = 0; i < n; ++i) ring[i] = i;
   while (ring.size() > 3) {
     bool clipped = false;
@@ -97,7 +143,7 @@ bool DecomposeConvex(const std::vector<Vector2>& outline, int maxVertices, std::
           break;
         }
       if (!empty) continue;
-      polys.push_back({ia, ib, ic});
+      polys.push_back({{ia, ib, ic}, 3});
       ring.erase(ring.begin() + static_cast<long>(k));
       clipped = true;
       break;
@@ -107,39 +153,39 @@ bool DecomposeConvex(const std::vector<Vector2>& outline, int maxVertices, std::
       return false;
     }
   }
-  polys.push_back(ring);
+  polys.push_back({{ring[0], ring[1], ring[2]}, 3});
 
   // Merge neighbours across a shared edge while the union stays convex and small.
-  auto toPoints = [&](const std::vector<size_t>& idx) {
-    std::vector<Vector2> pts;
-    for (size_t i : idx) pts.push_back(outline[i]);
-    return pts;
-  };
   bool merged = true;
   while (merged) {
     merged = false;
     for (size_t i = 0; i < polys.size() && !merged; ++i)
       for (size_t j = i + 1; j < polys.size() && !merged; ++j) {
-        const auto& p = polys[i];
-        const auto& q = polys[j];
-        for (size_t e = 0; e < p.size() && !merged; ++e) {
-          size_t a = p[e], b = p[(e + 1) % p.size()];
-          auto it = std::find(q.begin(), q.end(), b);
-          if (it == q.end()) continue;
-          size_t f = static_cast<size_t>(it - q.begin());
-          if (q[(f + 1) % q.size()] != a) continue;
+        const IndexPiece& p = polys[i];
+        const IndexPiece& q = polys[j];
+        for (size_t e = 0; e < p.n && !merged; ++e) {
+          size_t a = p.at[e], b = p.at[(e + 1) % p.n];
+          const auto qEnd = q.at.begin() + static_cast<long>(q.n);
+          auto it = std::find(q.at.begin(), qEnd, b);
+          if (it == qEnd) continue;
+          size_t f = static_cast<size_t>(it - q.at.begin());
+          if (q.at[(f + 1) % q.n] != a) continue;
           // p from b round to a, then q's vertices strictly between a and b.
-          std::vector<size_t> u;
-          for (size_t s = 0; s < p.size(); ++s) u.push_back(p[(e + 1 + s) % p.size()]);
-          for (size_t s = 2; s < q.size(); ++s) u.push_back(q[(f + s) % q.size()]);
-          if (static_cast<int>(u.size()) > maxVertices || !IsConvex(toPoints(u))) continue;
+          IndexPiece u;
+          for (size_t s = 0; s < p.n; ++s) u.at[u.n++] = p.at[(e + 1 + s) % p.n];
+          for (size_t s = 2; s < q.n; ++s) u.at[u.n++] = q.at[(f + s) % q.n];
+          if (static_cast<int>(u.n) > maxVertices || !IsConvex(outline, u)) continue;
           polys[i] = u;
           polys.erase(polys.begin() + static_cast<long>(j));
           merged = true;
         }
       }
   }
-  for (const auto& p : polys) pieces.push_back(toPoints(p));
+  std::array<Vector2, kMostConvexVertices> points;
+  for (const IndexPiece& p : polys) {
+    for (size_t i = 0; i < p.n; ++i) points[i] = outline[p.at[i]];
+    pieces.Add(std::span<const Vector2>(points.data(), p.n));
+  }
   return true;
 }
 

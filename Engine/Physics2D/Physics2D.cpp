@@ -98,13 +98,17 @@ void Physics2D::OverlapCircleAll(Vector2 point, float radius, int layerMask, std
   results.clear();
   if (!(radius >= 0.0f)) return;
   // Candidates from the broad phase (padded boxes, one per chain segment)...
+  // The candidates' list is kept between queries: a query allocates nothing.
+  static std::vector<b2Fixture*> candidates;
+  candidates.clear();
   struct Gather : b2QueryCallback {
-    std::vector<b2Fixture*> found;
+    std::vector<b2Fixture*>& found;
+    explicit Gather(std::vector<b2Fixture*>& list) : found(list) {}
     bool ReportFixture(b2Fixture* f) override {
       if (std::find(found.begin(), found.end(), f) == found.end()) found.push_back(f);
       return true;
     }
-  } gather;
+  } gather(candidates);
   b2World& world = PhysicsWorld::Get().world();
   b2AABB box;
   box.lowerBound = {point.x - radius, point.y - radius};

@@ -115,7 +115,15 @@ void PhysicsWorld::SortBodiesByDepth() {
     for (const Transform* t = b->transform()->parent(); t; t = t->parent()) ++d;
     return d;
   };
-  std::stable_sort(bodies_.begin(), bodies_.end(), [&](auto* a, auto* b) { return depth(a) < depth(b); });
+  // Stable, and in place: std::stable_sort would take a buffer from the heap
+  // each time a body joins mid-ride; the list is nearly sorted already.
+  for (size_t i = 1; i < bodies_.size(); ++i) {
+    Rigidbody2D* body = bodies_[i];
+    const int d = depth(body);
+    size_t j = i;
+    for (; j > 0 && depth(bodies_[j - 1]) > d; --j) bodies_[j] = bodies_[j - 1];
+    bodies_[j] = body;
+  }
   bodiesSorted_ = true;
 }
 

@@ -105,10 +105,15 @@ void Rigidbody2D::CreateBody() {
   RecordSynced();
 
   // Colliders below that now have this as their nearest body move onto it.
-  std::vector<Collider2D*> below;
+  // Nested makings share one list, which keeps its room: a body made
+  // mid-ride allocates nothing here.
+  static std::vector<Collider2D*> below;
+  const size_t first = below.size();
   gameObject()->GetComponentsInChildren(below);
-  for (Collider2D* c : below)
-    if (c->isActiveAndEnabled() && c->FindBody() == this) c->Attach();
+  const size_t end = below.size();
+  for (size_t i = first; i < end; ++i)
+    if (Collider2D* c = below[i]; c->isActiveAndEnabled() && c->FindBody() == this) c->Attach();
+  below.resize(first);
   ApplyMass();
 }
 

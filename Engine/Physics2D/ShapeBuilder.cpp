@@ -10,14 +10,31 @@ namespace Engine {
 
 float ShapeFrame::RadiusScale() const { return std::max(axisX.magnitude(), axisY.magnitude()); }
 
-void ShapeBuilder::Error(const std::string& message) {
-  failed_ = true;
-  Debug::LogError(owner_ + ": " + message);
+namespace {
+
+// The builders' working lists, grown by the largest outline built so far.
+struct Scratch {
+  std::vector<Vector2> outline;  // the collider's points in the body's frame
+  std::vector<Vector2> hull;     // one convex piece, cleaned
+  std::vector<Vector2> kept;     // a chain's points, welded
+  std::vector<b2Vec2> chain;
+  ConvexPieces pieces;
+};
+Scratch& ScratchLists() {
+  thread_local Scratch scratch;
+  return scratch;
 }
 
-std::vector<Vector2> ShapeBuilder::MapAll(std::span<const Vector2> points) const {
-  std::vector<Vector2> mapped;
-  mapped.reserve(points.size());
+}  // namespace
+
+void ShapeBuilder::Error(const std::string& message) {
+  failed_ = true;
+  Debug::LogError(std::string(ownerType_) + " on '" + std::string(ownerName_) + "': " + message);
+}
+
+std::vector<Vector2>& ShapeBuilder::MapAll(std::span<const Vector2> points) const {
+  std::vector<Vector2>& mapped = ScratchLists().outline;
+  mapped.clear();
   for (Vector2 p : points) mapped.push_back(frame_.Map(p));
   return mapped;
 }
@@ -44,7 +61,8 @@ void ShapeBuilder::AddCircle(Vector2 centre, float radius) {
 
 bool ShapeBuilder::AddConvex(std::span<const Vector2> bodyPoints) {
   // Box2D's hull: weld near points, drop collinear ones, keep 3..8 with an area.
-  std::vector<Vector2> hull(bodyPoints.begin(), bodyPoints.end());
+  std::vector<Vector2>& hull = ScratchLists().hull;
+  hull.assign(bodyPoints.begin(), bodyPoints.end());
   std::string error;
   if (hull.size() > b2_maxPolygonVertices || !CleanOutline(hull, error)) return false;
   b2Vec2 v[b2_maxPolygonVertices];
@@ -56,32 +74,35 @@ bool ShapeBuilder::AddConvex(std::span<const Vector2> bodyPoints) {
 }
 
 void ShapeBuilder::AddPolygon(std::span<const Vector2> outline) {
-  std::vector<Vector2> points = MapAll(outline);
+  std::vector<Vector2>& points = MapAll(outline);
   std::string error;
   if (!CleanOutline(points, error)) {
     Error(error);
     return;
   }
-  std::vector<std::vector<Vector2>> pieces;
+  ConvexPieces& pieces = ScratchLists().pieces;
+  pieces.clear();
   if (!DecomposeConvex(points, b2_maxPolygonVertices, pieces, error)) {
     Error(error);
     return;
   }
   int skipped = 0;
-  for (const auto& piece : pieces)
-    if (!AddConvex(piece)) ++skipped;
+  for (size_t i = 0; i < pieces.size(); ++i)
+    if (!AddConvex(pieces[i])) ++skipped;
   if (skipped > 0)
-    Debug::LogWarning(owner_ + ": " + std::to_string(skipped) + " sliver piece(s) of the outline are too thin to collide");
+    Debug::LogWarning(std::string(ownerType_) + " on '" + std::string(ownerName_) + "': " + std::to_string(skipped) +
+                      " sliver piece(s) of the outline are too thin to collide");
 }
 
-void ShapeBuilder::AddBox2DChain(std::vector<Vector2> p, bool loop) {
+void ShapeBuilder::AddBox2DChain(std::span<const Vector2> p, bool loop) {
   for (Vector2 q : p)
     if (!std::isfinite(q.x) || !std::isfinite(q.y)) {
       Error("a chain point is not a finite number");
       return;
     }
   // Box2D asserts that neighbouring points are more than its slop apart.
-  std::vector<Vector2> kept;
+  std::vector<Vector2>& kept = ScratchLists().kept;
+  kept.clear();
   for (Vector2 q : p)
     if (kept.empty() || Vector2::Distance(kept.back(), q) >= kWeldDistance) kept.push_back(q);
   if (loop)
@@ -92,8 +113,8 @@ void ShapeBuilder::AddBox2DChain(std::vector<Vector2> p, bool loop) {
           " distinct points (has " + std::to_string(kept.size()) + ")");
     return;
   }
-  std::vector<b2Vec2> v;
-  v.reserve(kept.size());
+  std::vector<b2Vec2>& v = ScratchLists().chain;
+  v.clear();
   for (Vector2 q : kept) v.push_back({q.x, q.y});
   b2ChainShape shape;
   if (loop) {
@@ -108,23 +129,23 @@ void ShapeBuilder::AddBox2DChain(std::vector<Vector2> p, bool loop) {
 }
 
 void ShapeBuilder::AddChain(std::span<const Vector2> points, bool loop) {
-  std::vector<Vector2> p = MapAll(points);
+  std::vector<Vector2>& p = MapAll(points);
   // Box2D collides on the right of each segment, i.e. it is solid on the left.
   if (loop) {
     if (p.size() >= 3 && SignedArea(p) < 0) std::reverse(p.begin(), p.end());  // counter-clockwise: solid inside
   } else if (!frame_.Mirrored()) {
     std::reverse(p.begin(), p.end());  // solid on the authored right
   }
-  AddBox2DChain(std::move(p), loop);
+  AddBox2DChain(p, loop);
 }
 
 void ShapeBuilder::AddTwoSidedChain(std::span<const Vector2> points) {
-  std::vector<Vector2> p = MapAll(points);
+  std::vector<Vector2>& p = MapAll(points);
   const size_t before = out_.size();
   AddBox2DChain(p, false);
   if (out_.size() == before) return;
   std::reverse(p.begin(), p.end());
-  AddBox2DChain(std::move(p), false);
+  AddBox2DChain(p, false);
 }
 
 }  // namespace Engine

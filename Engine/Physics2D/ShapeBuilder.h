@@ -8,6 +8,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Core/Vector2.h"
@@ -24,9 +25,13 @@ struct ShapeFrame {
 
 class ShapeBuilder {
  public:
-  ShapeBuilder(b2Body* host, ShapeFrame frame, const b2FixtureDef& def, std::string owner,
-               std::vector<b2Fixture*>& out)
-      : host_(host), frame_(frame), def_(def), owner_(std::move(owner)), out_(out) {}
+  // `ownerType` and `ownerName` (kept by reference) name the collider in
+  // errors. Outlines are mapped, cleaned and split in buffers kept between
+  // builders, so a collider built mid-ride reuses the room of those built
+  // with the level.
+  ShapeBuilder(b2Body* host, ShapeFrame frame, const b2FixtureDef& def, std::string_view ownerType,
+               std::string_view ownerName, std::vector<b2Fixture*>& out)
+      : host_(host), frame_(frame), def_(def), ownerType_(ownerType), ownerName_(ownerName), out_(out) {}
 
   void AddCircle(Vector2 centre, float radius);
   // Any simple outline, convex or not, in either winding.
@@ -43,14 +48,15 @@ class ShapeBuilder {
   void Error(const std::string& message);
   bool AddConvex(std::span<const Vector2> bodyPoints);
   // Box2D's chain, which collides on the right of each segment only.
-  void AddBox2DChain(std::vector<Vector2> bodyPoints, bool loop);
-  std::vector<Vector2> MapAll(std::span<const Vector2> points) const;
+  void AddBox2DChain(std::span<const Vector2> bodyPoints, bool loop);
+  // The points in the host body's frame, in the builders' shared outline buffer.
+  std::vector<Vector2>& MapAll(std::span<const Vector2> points) const;
   b2Fixture* Create(const b2Shape& shape);
 
   b2Body* host_;
   ShapeFrame frame_;
   b2FixtureDef def_;
-  std::string owner_;
+  std::string_view ownerType_, ownerName_;
   std::vector<b2Fixture*>& out_;
   bool failed_ = false;
 };

@@ -138,12 +138,18 @@ TEST_F(QueryTest, OutlinesBox2DWouldAbortOnAreRefusedWithAnError) {
     float a = 2.0f * b2_pi * static_cast<float>(i) / 9.0f;
     nine.push_back({std::cos(a), std::sin(a)});
   }
+  std::vector<Vector2> star;  // concave, into many pieces: the split's kept lists then serve smaller outlines
+  for (int i = 0; i < 16; ++i) {
+    float a = 2.0f * b2_pi * static_cast<float>(i) / 16.0f, r = i % 2 ? 0.5f : 1.0f;
+    star.push_back({r * std::cos(a), r * std::sin(a)});
+  }
   const std::vector<Row> rows = {
       {"nine points: split", nine, true, 2},
       {"collinear points", {{0, 0}, {1, 0}, {2, 0}}, false, 0},
       {"a 1 mm triangle", {{0, 0}, {0.001f, 0}, {0, 0.001f}}, false, 0},
       {"two points", {{0, 0}, {1, 1}}, false, 0},
       {"a bow tie", {{0, 0}, {1, 1}, {1, 0}, {0, 1}}, false, 0},
+      {"a star of sixteen points", star, true, 4},
       {"an L, clockwise", {{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}, true, 2},
       {"a square with a repeated and a collinear point", {{0, 0}, {0.5f, 0}, {1, 0}, {1, 0}, {1, 1}, {0, 1}}, true, 1},
   };
