@@ -43,6 +43,14 @@ void ParticleSystem::Awake() {
   if (_playOnAwake) Play();
 }
 
+void ParticleSystem::OnRendererEnable() {
+  // Each showing plays from the start: a pooled effect handed out again
+  // bursts anew instead of resuming (or having finished) its last showing.
+  if (!_playOnAwake) return;
+  Stop(true);
+  Play();
+}
+
 void ParticleSystem::ReserveParticles() {
   // Room for as many particles as may ever be out at once, taken when the
   // system is built (a level's effects wake only when first shown), so no

@@ -49,6 +49,9 @@ class ParticleSystem final : public Renderer {
   void Update() override;
   void Fields(FieldVisitor& v) override;
 
+ protected:
+  void OnRendererEnable() override;
+
  private:
   struct Particle {
     Vector2 position, velocity;

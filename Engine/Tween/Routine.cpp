@@ -16,6 +16,9 @@
 namespace Engine {
 
 struct RoutineRun {
+  static void* operator new(std::size_t bytes) { return TweenPool::Take(bytes); }
+  static void operator delete(void* run, std::size_t bytes) noexcept { TweenPool::Give(run, bytes); }
+
   uint64_t id = 0;
   Ref<Behaviour> owner;
   Routine::Handle top;                 // owns every frame below it

@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "Engine/Tween/TweenPool.h"
+
 namespace Engine {
 
 class Behaviour;
@@ -72,6 +74,10 @@ class [[nodiscard]] Routine {
   };
 
   struct promise_type {
+    // Frames live in the tweens' recycled blocks: starting a routine mid-ride allocates nothing.
+    static void* operator new(std::size_t bytes) { return TweenPool::Take(bytes); }
+    static void operator delete(void* frame, std::size_t bytes) noexcept { TweenPool::Give(frame, bytes); }
+
     RoutineRun* run = nullptr;               // the running record, shared by nested routines
     std::coroutine_handle<> continuation;    // the routine awaiting this one
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }

@@ -1,15 +1,14 @@
 #include "Game/Moto/GameMotoFeedback.h"
 
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/PlayerLoop.h"
 #include "Engine/Core/Transform.h"
-#include "Engine/Render/ParticleSystem.h"
 #include "Game/Data/AudioFactory.h"
 #include "Game/Data/PrefabFactory.h"
 #include "Game/Gameplay/GamePool.h"
 #include "PFramework/Runtime/Audio/AudioManager.h"
 #include "PFramework/Runtime/Audio/AudioScript.h"
 #include "PFramework/Runtime/Audio/Haptics.h"
-#include "PFramework/Runtime/Extensions/GameObjectExtensions.h"
 
 namespace Game {
 
@@ -84,18 +83,11 @@ void GameMotoFeedback::WheelLanding(Engine::Vector3 point) {
   Engine::GameObject* effect = GamePool::Get(dust);
   if (!effect) return;
   effect->transform()->set_position(point);
-  // A reused effect has played its burst before: start it over.
-  _particles.clear();
-  effect->GetComponentsInChildren(_particles, false);
-  for (Engine::ParticleSystem* particles : _particles) {
-    particles->Stop(true);
-    particles->Play();
-  }
 }
 
 void GameMotoFeedback::MotoExplosion(const Engine::Transform& moto) {
-  if (const Engine::Template* explosion = PrefabFactory::FXMotoExplosion())
-    PFramework::Runtime::GameObjectExtensions::CreateRelative(*explosion, const_cast<Engine::Transform*>(&moto));
+  if (Engine::GameObject* effect = GamePool::Get(PrefabFactory::FXMotoExplosion()))
+    effect->transform()->SetPositionAndRotation(moto.position(), moto.rotation());
 }
 
 }  // namespace Game

@@ -5,7 +5,6 @@
 // the medium haptic pulse. Installed once at start-up.
 #include <cstdint>
 #include <random>
-#include <vector>
 
 #include "Engine/Core/Ref.h"
 #include "Game/Moto/MotoEngineSound.h"
@@ -13,7 +12,6 @@
 
 namespace Engine {
 class AudioClip;
-class ParticleSystem;
 }
 namespace PFramework::Runtime {
 class AudioScript;
@@ -51,7 +49,6 @@ class GameMotoFeedback final : public MotoFeedback {
 
   Playing _onAir;
   MotoEngineSound _engine;
-  std::vector<Engine::ParticleSystem*> _particles;  // kept, so a landing allocates nothing
   Sound _nextId = 1;
   // Its own random source, so picking a sound never shifts the game's.
   std::minstd_rand _random{0x5EED};

@@ -1,6 +1,8 @@
 #include "Game/Moto/MotoCrashHandler.h"
 
 #include "Engine/Core/FieldVisitor.h"
+#include "Game/Data/PrefabFactory.h"
+#include "Game/Gameplay/GamePool.h"
 #include "Game/Moto/MotoFeedback.h"
 #include "Game/Moto/MotoRenderer.h"
 #include "PFramework/Runtime/Events/StaticBus.h"
@@ -16,6 +18,7 @@ void MotoCrashHandler::Fields(Engine::FieldVisitor& v) {
 }
 
 void MotoCrashHandler::Awake() {
+  GamePool::Warm(PrefabFactory::FXMotoExplosion(), 1);  // the crash's blast is ready before the crash
   StaticBus<EventPlayerCrash>::Subscribe(this, &MotoCrashHandler::StaticBus_PlayerCrash);
 }
 

@@ -10,14 +10,17 @@
 #include "Game/Data/AudioFactory.h"
 #include "Game/Data/PrefabFactory.h"
 #include "Game/Events/EventCameraShake.h"
+#include "Game/Gameplay/GamePool.h"
 #include "Game/LevelObjects/LevelObjectSound.h"
 #include "PFramework/Runtime/Events/StaticBus.h"
-#include "PFramework/Runtime/Extensions/GameObjectExtensions.h"
 
 namespace Game {
 
 namespace {
 constexpr float kForceScale = 0.2f;
+// Charges alive: no more blasts than this can be showing at once, so the
+// effect's pool holds as many from the moment the level is built.
+int s_charges = 0;
 }
 
 void TNTScript::Fields(Engine::FieldVisitor& v) {
@@ -31,7 +34,19 @@ void TNTScript::Fields(Engine::FieldVisitor& v) {
   v("_objExplosionEffect", _objExplosionEffect);
 }
 
-void TNTScript::Awake() { _rigidbody = GetComponent<Engine::Rigidbody2D>(); }
+void TNTScript::Awake() {
+  _rigidbody = GetComponent<Engine::Rigidbody2D>();
+  GamePool::Warm(ExplosionEffect(), ++s_charges);
+}
+
+void TNTScript::OnDestroy() {
+  _tween.Kill();
+  --s_charges;
+}
+
+const Engine::Template* TNTScript::ExplosionEffect() const {
+  return _objExplosionEffect ? _objExplosionEffect.get() : PrefabFactory::FXTNTExplosion();
+}
 
 void TNTScript::OnTriggerEnter(Moto*) {
   if (_triggerWithWho == "Player") ActiveTNT();
@@ -53,15 +68,15 @@ void TNTScript::Explode() {
 
   const Engine::Vector3 p = Position();
   const Engine::Vector2 centre{p.x, p.y};
-  std::vector<Engine::Collider2D*> hits = Engine::Physics2D::OverlapCircleAll(centre, _radius, _lmExplode);
+  static std::vector<Engine::Collider2D*> hits;  // kept: a blast allocates nothing
+  Engine::Physics2D::OverlapCircleAll(centre, _radius, _lmExplode, hits);
   for (Engine::Collider2D* hit : hits) {
     auto* body = hit->gameObject()->GetComponent<Engine::Rigidbody2D>();
     if (!body || _force <= 0.0f) continue;
     Engine::AddExplosionForce(*body, kForceScale * _force, centre, _radius, _upliftModifer, Engine::ForceMode2D::Force);
   }
 
-  const Engine::Template* effect = _objExplosionEffect ? _objExplosionEffect.get() : PrefabFactory::FXTNTExplosion();
-  if (effect) PFramework::Runtime::GameObjectExtensions::CreateRelative(*effect, p);
+  if (Engine::GameObject* effect = GamePool::Get(ExplosionEffect())) effect->transform()->set_position(p);
   LevelObjectSound::PlayRandom(AudioFactory::SFXTNTExplosions(), p);
 }
 

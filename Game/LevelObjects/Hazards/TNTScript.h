@@ -33,11 +33,13 @@ class TNTScript : public PFramework::Runtime::MonoCached, public IMotoCollidable
 
   void Fields(Engine::FieldVisitor& v) override;
   void Awake() override;
-  void OnDestroy() override { _tween.Kill(); }
+  void OnDestroy() override;
 
   bool Armed() const { return _tween.IsActive(); }
 
  private:
+  const Engine::Template* ExplosionEffect() const;
+
   float _force = 0.0f;
   float _radius = 0.0f;
   float _upliftModifer = 0.0f;

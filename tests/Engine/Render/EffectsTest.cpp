@@ -1,5 +1,5 @@
 // Trails and particles: the emitting switches stop new output while what is
-// already out lives on; bursts and one-shot systems.
+// already out lives on; bursts and one-shot systems, shown again.
 #include <gtest/gtest.h>
 
 #include "Engine/Render/ParticleSystem.h"
@@ -71,6 +71,30 @@ TEST_F(Effects, BurstsFireOncePerCycleAndOneShotsEnd) {
   EXPECT_EQ(ps->particleCount(), 0);
   ps->Simulate(0.1f);
   EXPECT_FALSE(ps->isPlaying());
+}
+
+// A pooled effect is shown again by switching its object on: a system that
+// plays on awake bursts anew each time, whether its last showing had ended
+// or was cut short.
+TEST_F(Effects, AOneShotShownAgainBurstsFromItsStart) {
+  Json fields = Json::parse(R"({"duration": 0.2, "looping": false, "rateOverTime": 0,
+      "bursts": [{"time": 0, "count": 6}], "startLifetime": [0.5, 0.5]})");
+  GameObject* go = GameObject::Create("Splash");
+  go->SetActive(false);
+  auto* ps = go->AddComponent<ParticleSystem>();
+  FieldVisitor v = FieldVisitor::Reading(fields);
+  ps->Fields(v);
+  struct Row {
+    const char* what;
+    float shownFor;  // seconds before the object is switched off again
+  };
+  for (const Row& row : {Row{"first showing", 2.0f}, Row{"after a finished one", 0.3f}, Row{"after a cut-short one", 0.0f}}) {
+    go->SetActive(true);
+    ps->Simulate(0.01f);
+    EXPECT_EQ(ps->particleCount(), 6) << row.what;
+    ps->Simulate(row.shownFor);
+    go->SetActive(false);
+  }
 }
 
 }  // namespace

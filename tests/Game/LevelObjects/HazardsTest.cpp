@@ -1,11 +1,17 @@
 // Saws, TNT charges, flung debris, the falling ball and the fan, from their
 // shipped templates in the real engine.
+#include <algorithm>
+#include <vector>
+
 #include "Engine/Physics2D/BoxCollider2D.h"
 #include "Engine/Physics2D/Physics2D.h"
 #include "Engine/Physics2D/Rigidbody2D.h"
 #include "Engine/Render/ParticleSystem.h"
+#include "Game/Data/PrefabFactory.h"
 #include "Game/Events/EventCameraShake.h"
 #include "Game/Events/EventPlayerCrash.h"
+#include "Game/Gameplay/GamePool.h"
+#include "Game/Gameplay/ObjectAutoPool.h"
 #include "Game/LevelObjects/Hazards/Fan.h"
 #include "Game/LevelObjects/Hazards/TNTAddForceObject.h"
 #include "Game/LevelObjects/Hazards/TNTScript.h"
@@ -115,6 +121,25 @@ TEST_F(Hazards, TNTExplodesAfterItsFuseOnGameTime) {
   ASSERT_NE(fx, nullptr);
   EXPECT_NEAR(fx->transform()->position().y, 10.0f, 1e-4f);
   EXPECT_NE(fx->GetComponentInChildren<Engine::ParticleSystem>(), nullptr);
+}
+
+TEST_F(Hazards, EveryChargeHasItsBlastMadeWithItSoBlastsBuildNothing) {
+  const Engine::Template* blast = Game::PrefabFactory::FXTNTExplosion();
+  ASSERT_NE(blast, nullptr);
+  std::vector<TNTScript*> charges;
+  for (float x : {0.0f, 6.0f, 12.0f}) charges.push_back(Charge({{"_waitTime", 0.1}}, {x, 10, 0}));
+  const int made = Game::GamePool::Instance()->CountAll(blast);
+  EXPECT_GE(made, 3) << "one blast ready for each charge that could go off at once";
+  for (TNTScript* tnt : charges) tnt->ActiveTNT();
+  Seconds(0.3f);
+  EXPECT_EQ(Game::GamePool::Instance()->CountAll(blast), made) << "the blasts were the ones made with the charges";
+  std::vector<Game::ObjectAutoPool*> shown;
+  Engine::GameObject::FindObjectsOfType(shown);
+  std::vector<float> at;
+  for (Game::ObjectAutoPool* fx : shown)
+    if (fx->gameObject()->name() == "FxTNTExplosion") at.push_back(fx->transform()->position().x);
+  std::sort(at.begin(), at.end());
+  EXPECT_EQ(at, (std::vector<float>{0.0f, 6.0f, 12.0f})) << "each blast where its charge stood";
 }
 
 TEST_F(Hazards, TheBlastPullsTowardsTheLiftedChargeAndFadesWithDistance) {
