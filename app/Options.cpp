@@ -33,6 +33,8 @@ std::vector<Option> Table(Options& o) {
            "JSON file", o.sdkConfig, Must::BeAFile),
       Seconds("--soak", "S", "Ride the game scene at random for S simulated seconds, headless, and report memory "
               "growth", o.soak, 0.001f, kLongest),
+      Flag("--report-first-frame", "In a window: print the moment its first frame was shown, in Unix seconds (for "
+           "timing the start)", o.reportFirstFrame),
       Whole("--level", "N", "Start the game scene on level N (0 is the first)", o.level, 0),
       Flag("--challenge", "With --level: N counts in the challenge levels", o.challenge),
       Whole("--checkpoint", "K", "Resume the level at its checkpoint K (1 is the first)", o.checkpoint, 0),

@@ -20,6 +20,7 @@ struct Options {
   int height = 720;
   std::filesystem::path sdkConfig;  // the SDK's settings for this run (service addresses, tokens)
   std::optional<float> soak;  // ride at random for this many simulated seconds (Soak.h)
+  bool reportFirstFrame = false;  // print when the window showed its first frame (start-up timing)
 
   // One ride of the game scene (Ride.h).
   std::optional<int> level;           // start the game scene on this level

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -232,6 +233,14 @@ int RunRideHeadless(const Options& options) {
   return code;
 }
 
+// On the system clock, so a script timing the start can set it against the moment it launched the game.
+void ReportFirstFrame(const Engine::WindowHost& host) {
+  const auto since = host.firstShownAt().time_since_epoch();
+  const long long micros = std::chrono::duration_cast<std::chrono::microseconds>(since).count();
+  std::printf("flipride: first frame shown at %lld.%06lld\n", micros / 1000000, micros % 1000000);
+  std::fflush(stdout);
+}
+
 int RunWindow(const Options& options, const Screen* screen) {
   Engine::WindowOptions w;
   w.host = {options.assets, options.seed, kFrameDelta};
@@ -274,10 +283,15 @@ int RunWindow(const Options& options, const Screen* screen) {
   if (!ride) OpenScreen(screen, [&] { host.RunFrame(); });
   int code = 0;
   bool reported = false;
+  bool firstReported = false;
   double quitAt = -1.0;
   for (int i = 0; !Engine::Application::quitRequested() && !host.closeRequested(); ++i) {
     if (options.frames && i >= *options.frames) break;
     host.RunFrame();
+    if (options.reportFirstFrame && !firstReported && host.framesShown() > 0) {
+      ReportFirstFrame(host);
+      firstReported = true;
+    }
     if (!options.screenshot.empty() && !Engine::Screenshot::pending() && !options.frames) break;
     if (ride && ride->ended() && !reported) {
       reported = true;

@@ -47,9 +47,10 @@ WindowHost::WindowHost(WindowOptions options) : options_(std::move(options)), co
     throw std::runtime_error("cannot open a window: " + error);
   }
   SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
-  device_ = RenderDevice::ForWindow(window_, options_.vsync);
-  RenderDevice::SetCurrent(device_.get());
-  Screen::SetSize(device_->width(), device_->height());
+  // The screen's size until the renderer says: the window's pixels, which it draws.
+  int pixelsWide = 0, pixelsHigh = 0;
+  SDL_GetWindowSizeInPixels(window_, &pixelsWide, &pixelsHigh);
+  Screen::SetSize(pixelsWide, pixelsHigh);
   Screen::SetFullScreen(fullscreen_);
   // The settings' full-screen switch reaches the window through the Screen.
   s_windowHost = this;
@@ -58,6 +59,35 @@ WindowHost::WindowHost(WindowOptions options) : options_(std::move(options)), co
   });
   SdlInput::OpenControllers();
   lastTick_ = SDL_GetPerformanceCounter();
+}
+
+bool WindowHost::LoadScene(int buildIndex) {
+  if (device_) return core_.LoadScene(buildIndex);
+  // Making the renderer takes a tenth of a second, so the first scene loads
+  // before it: the objects waking there send their art to the workers
+  // (RenderDevice::framesDrawn), who rasterise it while the renderer is made.
+  struct Coming {
+    Coming() { RenderDevice::SetDeviceComing(true); }
+    ~Coming() { RenderDevice::SetDeviceComing(false); }
+  };
+  bool loaded = false;
+  {
+    Coming coming;
+    loaded = core_.LoadScene(buildIndex);
+  }
+  MakeDevice();
+  return loaded;
+}
+
+void WindowHost::MakeDevice() {
+  device_ = RenderDevice::ForWindow(window_, options_.vsync);
+  RenderDevice::SetCurrent(device_.get());
+  Screen::SetSize(device_->width(), device_->height());
+}
+
+RenderDevice& WindowHost::device() {
+  if (!device_) MakeDevice();
+  return *device_;
 }
 
 WindowHost::~WindowHost() {
@@ -131,7 +161,7 @@ bool WindowHost::Available(std::string& why) {
 void WindowHost::HandleWindowEvent(const SDL_WindowEvent& e) {
   switch (e.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      device_->Resize(e.data1, e.data2);
+      device().Resize(e.data1, e.data2);
       Screen::SetSize(device_->width(), device_->height());
       if (!fullscreen_) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
       break;
@@ -179,7 +209,7 @@ void WindowHost::PumpEvents() {
     // An open debug panel keeps the pointer and keys it is using from the game.
     if (UI::ImGuiHost::ProcessEvent(e)) continue;
     // Pointer positions are in drawable pixels, the space cameras and the UI draw in.
-    int dw = device_->width(), dh = device_->height();
+    int dw = device().width(), dh = device_->height();
     if (w > 0 && h > 0 && (dw != w || dh != h)) {
       if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
         e.button.x = e.button.x * dw / w;
@@ -199,7 +229,7 @@ void WindowHost::Pace() {
     SDL_DisplayMode mode{};
     const int refresh =
         SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 ? mode.refresh_rate : 0;
-    pacer_.emplace(fps, device_->vsync(), refresh);
+    pacer_.emplace(fps, device().vsync(), refresh);
     pacedFps_ = fps;
   }
   const auto now = FramePacer::Clock::now();
@@ -220,8 +250,10 @@ void WindowHost::RunFrame() {
   uint64_t now = SDL_GetPerformanceCounter();
   double seconds = static_cast<double>(now - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency());
   lastTick_ = now;
+  RenderDevice& shown = device();
   PlayerLoop::Frame(static_cast<float>(std::min(seconds, kMaxFrameSeconds)));
-  device_->Present();
+  shown.Present();
+  if (framesShown_++ == 0) firstShownAt_ = std::chrono::system_clock::now();
   Pace();
 }
 

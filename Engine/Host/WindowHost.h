@@ -3,9 +3,11 @@
 // input, frame pacing at Application::targetFrameRate (vsync when the display
 // offers it), pause while the window is minimised (losing focus is only told), fullscreen on F11
 // and Alt+Enter, and the window's size kept between runs. Scene set-up is the
-// headless host's, so both run the same start-up.
+// headless host's, so both run the same start-up. The renderer is made once the
+// first scene has loaded, while the workers rasterise the art that scene shows.
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,14 +39,17 @@ class WindowHost {
   WindowHost(const WindowHost&) = delete;
   WindowHost& operator=(const WindowHost&) = delete;
 
-  bool LoadScene(int buildIndex) { return core_.LoadScene(buildIndex); }
+  bool LoadScene(int buildIndex);
   // One frame: events, the player loop with the real elapsed time, present, pacing.
   void RunFrame();
+  // Frames presented so far; when the first was (the system clock).
+  int framesShown() const { return framesShown_; }
+  std::chrono::system_clock::time_point firstShownAt() const { return firstShownAt_; }
   void ToggleFullscreen();
   bool closeRequested() const { return closeRequested_; }
 
   SDL_Window* window() const { return window_; }
-  RenderDevice& device() const { return *device_; }
+  RenderDevice& device();
   HeadlessHost& core() { return core_; }
 
  private:
@@ -54,6 +59,7 @@ class WindowHost {
   void LoadSettings();
   void SaveSettings() const;
   void Pace();
+  void MakeDevice();
 
   WindowOptions options_;
   HeadlessHost core_;
@@ -67,6 +73,8 @@ class WindowHost {
   uint64_t lastTick_ = 0;
   std::optional<FramePacer> pacer_;  // made for the frame rate asked, again when it changes
   int pacedFps_ = 0;
+  int framesShown_ = 0;
+  std::chrono::system_clock::time_point firstShownAt_;
 };
 
 }  // namespace Engine

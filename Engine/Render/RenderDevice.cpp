@@ -17,6 +17,7 @@ std::vector<RenderDevice*>& LiveDevices() {
 namespace {
 
 RenderDevice* g_current = nullptr;
+bool g_deviceComing = false;
 
 SDL_Color ToSdl(const Color& c) {
   Rgba8 p = Rgba8::From(c);
@@ -329,5 +330,7 @@ void RenderDevice::Present() {
 
 RenderDevice* RenderDevice::current() { return g_current; }
 void RenderDevice::SetCurrent(RenderDevice* device) { g_current = device; }
+bool RenderDevice::framesDrawn() { return g_current || g_deviceComing; }
+void RenderDevice::SetDeviceComing(bool coming) { g_deviceComing = coming; }
 
 }  // namespace Engine

@@ -48,6 +48,10 @@ class RenderDevice {
   // The device the render system draws the scene into (null: none, nothing drawn).
   static RenderDevice* current();
   static void SetCurrent(RenderDevice* device);
+  // Whether the objects waking now will be drawn: a device is current, or a
+  // window's is still being made (its first scene loads meanwhile).
+  static bool framesDrawn();
+  static void SetDeviceComing(bool coming);
 
  private:
   RenderDevice() = default;

@@ -9,7 +9,13 @@ namespace Engine {
 
 namespace {
 constexpr float kMaxPixels = 2048.0f;  // a side; larger art would only waste memory
+
+Image Rasterize(const std::vector<VectorShape>& shapes, Vector2 size, float pixelsPerUnit) {
+  Image image = RasterizeShapes(shapes, size, pixelsPerUnit);
+  BleedTransparentEdges(image);
+  return image;
 }
+}  // namespace
 
 std::unique_ptr<Sprite> Sprite::FromShapes(std::string name, std::vector<VectorShape> shapes, Vector2 size,
                                            Vector2 pivot, float pixelsPerUnit) {
@@ -34,11 +40,19 @@ std::unique_ptr<Sprite> Sprite::FromImage(std::string name, Image image, float p
 
 const std::shared_ptr<Texture>& Sprite::texture() const {
   if (!texture_) {
-    Image image = RasterizeShapes(shapes_, size_, pixelsPerUnit_);
-    BleedTransparentEdges(image);
+    Image image = ahead_ ? ahead_->Take() : Rasterize(shapes_, size_, pixelsPerUnit_);
+    ahead_.reset();
     texture_ = Texture::FromImage(std::move(image));
   }
   return texture_;
+}
+
+void Sprite::RasterizeAhead() const {
+  if (texture_ || ahead_) return;
+  // The worker gets its own copy of the shapes: the sprite may be unloaded before it is done.
+  ahead_ = PictureJob::Start([shapes = shapes_, size = size_, ppu = pixelsPerUnit_] {
+    return Rasterize(shapes, size, ppu);
+  });
 }
 
 std::unique_ptr<Asset> Sprite::Load(const std::filesystem::path& file, const std::string& name) {

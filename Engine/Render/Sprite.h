@@ -13,6 +13,7 @@
 #include "Engine/Core/Asset.h"
 #include "Engine/Render/Bounds.h"
 #include "Engine/Render/DrawPrimitives.h"
+#include "Engine/Render/PictureJob.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Render/VectorArt.h"
 
@@ -36,7 +37,12 @@ class Sprite final : public Asset {
   // other use of assets); renderers ask for it when their object wakes, so a
   // scene's art is ready once the scene has loaded.
   const std::shared_ptr<Texture>& texture() const;
-  bool rasterized() const { return texture_ != nullptr; }
+  // Whether the picture is made or on its way (texture() would not start it).
+  bool rasterizeStarted() const { return texture_ || ahead_; }
+  // Starts rasterising on a background worker unless the picture exists or is
+  // on its way: for an object about to be shown, so a scene's art is made in
+  // parallel. texture() then takes the worker's picture (the same pixels).
+  void RasterizeAhead() const;
   // The sprite's rectangle inside its texture, in texture pixels (each sprite owns its texture).
   RectF rect() const;
   // In the sprite's own space: the pivot is the origin.
@@ -50,6 +56,7 @@ class Sprite final : public Asset {
   float pixelsPerUnit_ = 100.0f;
   std::vector<VectorShape> shapes_;
   mutable std::shared_ptr<Texture> texture_;  // null until first asked for (shaped sprites)
+  mutable std::shared_ptr<PictureJob> ahead_;  // the picture being made by RasterizeAhead
 };
 
 // Colours the fully transparent pixels next to drawn ones like their

@@ -26,9 +26,9 @@ void Corners(const Sprite& s, Vector2 out[4]) {
 
 void SpriteRenderer::Awake() {
   Renderer::Awake();
-  // Rasterised while the scene wakes when frames are drawn; a run that draws
-  // none rasterises a sprite only if something looks at its pixels.
-  if (_sprite && RenderDevice::current()) _sprite->texture();
+  // Rasterised on the workers while the scene wakes when frames are drawn; a
+  // run that draws none rasterises a sprite only if something looks at its pixels.
+  if (_sprite && RenderDevice::framesDrawn()) _sprite->RasterizeAhead();
 }
 
 Bounds SpriteRenderer::bounds() const {

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "Engine/Core/FieldVisitor.h"
+#include "Engine/Render/RenderDevice.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/UI/RectTransform.h"
 
@@ -87,6 +88,11 @@ void Image::AddRadial(UIMesh& out, Vector2 lo, Vector2 hi, Vector2 uvLo, Vector2
   }
   for (int i = 1; i + 1 < static_cast<int>(angles.size()) + 1; ++i)
     for (int k : {0, i, i + 1}) b.indices.push_back(base + k);
+}
+
+void Image::Awake() {
+  Graphic::Awake();
+  if (sprite_ && RenderDevice::framesDrawn()) sprite_->RasterizeAhead();
 }
 
 void Image::PopulateMesh(UIMesh& out) {

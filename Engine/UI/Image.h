@@ -36,6 +36,8 @@ class Image : public Graphic {
   bool preserveAspect() const { return preserveAspect_; }
   void set_preserveAspect(bool v) { preserveAspect_ = v; }
 
+  // An image woken where frames are drawn has its sprite rasterised ahead, on the workers.
+  void Awake() override;
   void PopulateMesh(UIMesh& out) override;
   // The sprite's size in pixels; nothing without a sprite.
   void SetNativeSize() override;

@@ -52,16 +52,8 @@ cleanup() {
 trap cleanup EXIT
 cc -O2 -shared -fPIC bench/window/FrameCounter.c -o "$work/counter.so" -ldl
 
-# A display number nobody holds.
-display=""
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "$0: no free X display number" >&2; exit 1; }
-Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-export DISPLAY=":$display"
+source bench/window/virtual-display.sh
+start_virtual_display "$work"
 
 ticks=$(getconf CLK_TCK)
 frames_of() { od -A n -t u8 -N 8 "$1" 2>/dev/null | tr -d ' ' || echo 0; }

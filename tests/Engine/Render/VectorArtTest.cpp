@@ -2,6 +2,7 @@
 // that are checked before they are drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -172,10 +173,10 @@ TEST(SpriteFiles, RasterisedWhenAnObjectShowingThemWakesInARunThatDraws) {
   HeadlessHost host({assets.root()});
   ASSERT_TRUE(host.LoadScene(0));
   Sprite* dot = AssetDatabase::Load<Sprite>("Dot");
-  EXPECT_FALSE(dot->rasterized()) << "the template's check copy never wakes";
+  EXPECT_FALSE(dot->rasterizeStarted()) << "the template's check copy never wakes";
   // No frame is drawn: the pixels are made only once something asks for them.
   GameObject* shown = Instantiate(*AssetDatabase::Load<Template>("DotMarker"));
-  EXPECT_FALSE(dot->rasterized()) << "a run that draws nothing rasterised a sprite";
+  EXPECT_FALSE(dot->rasterizeStarted()) << "a run that draws nothing rasterised a sprite";
   EXPECT_EQ(shown->GetComponent<SpriteRenderer>()->sprite(), dot);
   EXPECT_EQ(dot->texture()->width(), 20);
   EXPECT_EQ(dot->texture()->image().at(10, 10).g, 255);
@@ -185,8 +186,14 @@ TEST(SpriteFiles, RasterisedWhenAnObjectShowingThemWakesInARunThatDraws) {
   RenderDevice::SetCurrent(device.get());
   Sprite* ring = AssetDatabase::Load<Sprite>("Ring");
   Instantiate(*AssetDatabase::Load<Template>("RingMarker"));
-  EXPECT_TRUE(ring->rasterized());
+  EXPECT_TRUE(ring->rasterizeStarted());
   RenderDevice::SetCurrent(nullptr);
+  // Made on a worker, it is the same picture as one made on the spot.
+  const Image& made = ring->texture()->image();
+  const Image& here = dot->texture()->image();
+  ASSERT_EQ(made.width(), here.width());
+  ASSERT_EQ(made.height(), here.height());
+  EXPECT_TRUE(std::equal(made.data(), made.data() + made.width() * made.height(), here.data()));
 }
 
 TEST(SpriteFiles, BrokenSpritesAreClearErrors) {
