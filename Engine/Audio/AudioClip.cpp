@@ -1,5 +1,7 @@
 #include "Engine/Audio/AudioClip.h"
 
+#include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <thread>
@@ -80,8 +82,8 @@ SynthesisWorker& Worker() {
 AudioClip::AudioClip(std::string name, int frequency, int channels, std::vector<float> samples)
     : frequency_(frequency), channels_(channels), frames_(channels > 0 ? samples.size() / static_cast<size_t>(channels) : 0) {
   set_name(std::move(name));
-  pcm_->samples = std::move(samples);
-  pcm_->samples.resize(frames_ * static_cast<size_t>(channels_));
+  samples.resize(frames_ * static_cast<size_t>(channels_));
+  pcm_->Store(samples);
   pcm_->ready.store(true, std::memory_order_release);
 }
 
@@ -100,9 +102,18 @@ void AudioClip::Pcm::Make() {
   if (generate) generate(out);
   // A generator that miscounts must not make the mixer read past the end.
   out.resize(count, 0.0f);
-  samples = std::move(out);
+  Store(out);
   generate = nullptr;
   ready.store(true, std::memory_order_release);
+}
+
+void AudioClip::Pcm::Store(const std::vector<float>& made) {
+  float peak = 0.0f;
+  for (float x : made) peak = std::max(peak, std::fabs(x));
+  scale = peak > 0.0f ? peak / 32767.0f : 0.0f;
+  const float toStep = peak > 0.0f ? 32767.0f / peak : 0.0f;
+  samples.resize(made.size());
+  for (size_t i = 0; i < made.size(); ++i) samples[i] = static_cast<int16_t>(std::lrint(made[i] * toStep));
 }
 
 void AudioClip::EnsureReady() { pcm_->Make(); }

@@ -1,9 +1,12 @@
 #pragma once
-// A sound held in memory as float samples. Clips made in code know their
+// A sound held in memory as 16-bit samples with a scale of its own (the
+// loudest sample is full scale, so a quiet clip keeps its resolution), half
+// what float samples would take. Clips made in code know their
 // length before their samples exist, so the synthesis runs on a background
 // worker while callers already schedule against the length; the game thread
 // never waits for it (a voice holds its start until the samples are there).
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -16,7 +19,8 @@ namespace Engine {
 
 class AudioClip : public Asset {
  public:
-  // Fills `out` (frames × channels floats, interleaved, zeroed) with the sound.
+  // Fills `out` (frames × channels floats, interleaved, zeroed) with the sound;
+  // the floats are a scratch buffer, stored compact once it returns.
   // It runs on any thread, so it may touch nothing but its own captures.
   using Generator = std::function<void(std::vector<float>& out)>;
 
@@ -46,8 +50,11 @@ class AudioClip : public Asset {
   // Off while the output only keeps time (headless): clips asked for are
   // remembered instead of made, and made once it is turned on again.
   static void SetSynthesisWanted(bool wanted);
-  // The samples; empty until ready().
-  const std::vector<float>& samples() const { return pcm_->samples; }
+  // The samples, interleaved; none until ready(). A stored value times
+  // sampleScale() is the sample as made.
+  const std::vector<int16_t>& samples() const { return pcm_->samples; }
+  float sampleScale() const { return pcm_->scale; }
+  float sample(size_t index) const { return static_cast<float>(pcm_->samples[index]) * pcm_->scale; }
 
  private:
   // Shared with the worker, so a clip dropped mid-synthesis leaves it nothing dangling.
@@ -56,10 +63,12 @@ class AudioClip : public Asset {
     std::atomic<bool> ready{false};
     std::atomic<bool> urged{false};  // already queued ahead by PrepareNext
     bool deferred = false;            // waiting for synthesis to be wanted (under the deferrals' lock)
-    std::vector<float> samples;
+    std::vector<int16_t> samples;
+    float scale = 0.0f;
     Generator generate;
     size_t count = 0;
     void Make();
+    void Store(const std::vector<float>& made);
   };
 
   void Queue(bool next);

@@ -83,16 +83,18 @@ void AudioMixer::Advance(int frames) { Run(nullptr, frames); }
 
 namespace {
 // One stereo frame of `clip` at playhead `pos` (linear interpolation).
-inline void Fetch(const AudioClip& clip, const float* data, double pos, bool loop, float& l, float& r) {
+inline void Fetch(const AudioClip& clip, const int16_t* data, double pos, bool loop, float& l, float& r) {
   const size_t frames = clip.frames();
   const size_t a = static_cast<size_t>(pos);
   const size_t b = a + 1 < frames ? a + 1 : (loop ? 0 : a);
   const float t = static_cast<float>(pos - static_cast<double>(a));
+  const float scale = clip.sampleScale();
+  const auto at = [data, scale](size_t i) { return static_cast<float>(data[i]) * scale; };
   if (clip.channels() == 1) {
-    l = r = data[a] + (data[b] - data[a]) * t;
+    l = r = at(a) + (at(b) - at(a)) * t;
   } else {
-    l = data[2 * a] + (data[2 * b] - data[2 * a]) * t;
-    r = data[2 * a + 1] + (data[2 * b + 1] - data[2 * a + 1]) * t;
+    l = at(2 * a) + (at(2 * b) - at(2 * a)) * t;
+    r = at(2 * a + 1) + (at(2 * b + 1) - at(2 * a + 1)) * t;
   }
 }
 }  // namespace
@@ -181,7 +183,7 @@ void AudioMixer::Run(float* out, int frames) {
     double pos = h.position;
     bool ended = false;
     if (out) {
-      const float* data = clip.samples().data();
+      const int16_t* data = clip.samples().data();
       for (int f = 0; f < frames; ++f) {
         if (pos >= length) {
           if (!v.loop) {

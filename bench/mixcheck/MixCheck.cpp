@@ -73,8 +73,8 @@ int MeasureSounds() {
     stereo.reserve(clip->frames() * 2);
     for (size_t f = 0; f < clip->frames(); ++f) {
       const size_t c = static_cast<size_t>(clip->channels());
-      stereo.push_back(clip->samples()[f * c]);
-      stereo.push_back(clip->samples()[f * c + c - 1]);
+      stereo.push_back(clip->sample(f * c));
+      stereo.push_back(clip->sample(f * c + c - 1));
     }
     const MixStats stats = MixStats::Of(stereo, clip->frequency());
     std::printf("%-28s %s\n", name.c_str(), stats.Describe().c_str());

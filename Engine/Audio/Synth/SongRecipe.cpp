@@ -249,8 +249,41 @@ void SongRecipe::Render(std::vector<float>& out, int sampleRate) const {
   const size_t steps = static_cast<size_t>(bars) * 16;
   Rng rng(seed);
 
-  std::vector<float> bassBus(song.total, 0.0f), padBus(song.total, 0.0f), arpBus(song.total, 0.0f),
-      leadBus(song.total, 0.0f), drumBus(song.total, 0.0f);
+  // The parts are rendered one at a time into one bus and folded into the mix
+  // and the effect sends as each is done, in the order a per-frame sum would
+  // take them, so a song costs five tracks of scratch instead of seven.
+  std::vector<float> bus(song.total, 0.0f);
+  std::vector<float> mix(song.total * 2, 0.0f), echoSend(song.total, 0.0f), roomSend(song.total, 0.0f);
+
+  // Drums first: they start each frame's sums.
+  for (size_t s = 0; s < steps; ++s) {
+    const size_t at = song.StepFrame(s);
+    if (!kick.empty() && kick[s % kick.size()] != '.') Kick(at, Velocity(kick[s % kick.size()]) * drums, sr, bus);
+    if (!snare.empty() && snare[s % snare.size()] != '.') Snare(at, Velocity(snare[s % snare.size()]) * drums, sr, rng, bus);
+    if (!hat.empty() && hat[s % hat.size()] != '.') {
+      const char c = hat[s % hat.size()];
+      Hat(at, Velocity(c == 'O' ? 'x' : c) * drums, c == 'O', sr, rng, bus);
+    }
+  }
+  const float drumReverb = 0.12f;
+  for (size_t i = 0; i < song.total; ++i) {
+    mix[2 * i] = bus[i];
+    mix[2 * i + 1] = bus[i];
+    roomSend[i] = bus[i] * drumReverb;
+  }
+  std::fill(bus.begin(), bus.end(), 0.0f);
+  // Each part panned, with its sends to a tape echo and the room.
+  const auto fold = [&](const SongInstrument& in) {
+    for (size_t i = 0; i < song.total; ++i) {
+      const float x = bus[i];
+      if (x == 0.0f) continue;
+      mix[2 * i] += x * (1.0f - std::max(in.pan, 0.0f));
+      mix[2 * i + 1] += x * (1.0f + std::min(in.pan, 0.0f));
+      echoSend[i] += x * in.echo;
+      roomSend[i] += x * in.reverb;
+    }
+    std::fill(bus.begin(), bus.end(), 0.0f);
+  };
 
   // Bass: the bar's chord root in the pattern's rhythm.
   if (!bass.pattern.empty())
@@ -264,16 +297,18 @@ void SongRecipe::Render(std::vector<float>& out, int sampleRate) const {
       if (c == 'o') midi += 12.0f;
       if (c == '5') midi = song.Midi(degree + 4) + 12.0f * bass.octave;
       const size_t at = song.StepFrame(s);
-      Note(bass, NoteHz(midi), at, song.StepFrame(s + len) - at - static_cast<size_t>(0.01f * sr), 1.0f, sr, bassBus);
+      Note(bass, NoteHz(midi), at, song.StepFrame(s + len) - at - static_cast<size_t>(0.01f * sr), 1.0f, sr, bus);
     }
+  fold(bass);
   // Pad: the bar's triad held for the bar, with the root doubled an octave down.
   if (pad.gain > 0.0f && pad.wave.size())
     for (size_t bar = 0; bar < static_cast<size_t>(bars); ++bar) {
       const int degree = song.ChordDegree(bar);
       const size_t at = song.StepFrame(bar * 16);
       const size_t len = song.StepFrame((bar + 1) * 16) - at;
-      for (int tone : {0, 2, 4}) Note(pad, NoteHz(song.Midi(degree + tone) + 12.0f * pad.octave), at, len, 0.6f, sr, padBus);
+      for (int tone : {0, 2, 4}) Note(pad, NoteHz(song.Midi(degree + tone) + 12.0f * pad.octave), at, len, 0.6f, sr, bus);
     }
+  fold(pad);
   // Arpeggio: chord tones in the pattern's order, one per step.
   const std::vector<Token> arpTokens = Tokens(arp.pattern, "arp");
   if (!arpTokens.empty()) {
@@ -286,9 +321,10 @@ void SongRecipe::Render(std::vector<float>& out, int sampleRate) const {
       const int degree = song.ChordDegree(at / static_cast<size_t>(4.0 * song.framesPerBeat));
       const int tone = t.degree == 3 ? 7 : t.degree * 2;
       Note(arp, NoteHz(song.Midi(degree + tone) + 12.0f * arp.octave), at, static_cast<size_t>(stepFrames * 0.8), k % 4 == 0 ? 1.0f : 0.7f, sr,
-           arpBus);
+           bus);
     }
   }
+  fold(arp);
   // Lead: the melody in scale degrees, repeating when shorter than the loop.
   const std::vector<Token> melody = Tokens(lead.notes, "lead");
   if (!melody.empty()) {
@@ -301,48 +337,21 @@ void SongRecipe::Render(std::vector<float>& out, int sampleRate) const {
       while (k + len < count && melody[(k + len) % melody.size()].kind == Token::Hold) ++len;
       const size_t at = static_cast<size_t>(static_cast<double>(k) * stepFrames);
       Note(lead, NoteHz(song.Midi(t.degree) + 12.0f * lead.octave), at, static_cast<size_t>((static_cast<double>(len) - 0.15) * stepFrames),
-           0.9f, sr, leadBus);
+           0.9f, sr, bus);
     }
   }
-  // Drums.
-  for (size_t s = 0; s < steps; ++s) {
-    const size_t at = song.StepFrame(s);
-    if (!kick.empty() && kick[s % kick.size()] != '.') Kick(at, Velocity(kick[s % kick.size()]) * drums, sr, drumBus);
-    if (!snare.empty() && snare[s % snare.size()] != '.') Snare(at, Velocity(snare[s % snare.size()]) * drums, sr, rng, drumBus);
-    if (!hat.empty() && hat[s % hat.size()] != '.') {
-      const char c = hat[s % hat.size()];
-      Hat(at, Velocity(c == 'O' ? 'x' : c) * drums, c == 'O', sr, rng, drumBus);
-    }
-  }
+  fold(lead);
 
-  // Mix: each part panned, with sends to a tape echo and the room.
-  std::vector<float> mix(song.total * 2, 0.0f);
   Echo echoL(echo[0] * static_cast<float>(60.0 / bpm), echo[1], 1.0f, sr);
   Echo echoR(echo[0] * static_cast<float>(60.0 / bpm) * 1.5f, echo[1], 1.0f, sr);
   Reverb hall(room, 0.45f, sr);
-  struct Part {
-    const std::vector<float>* bus;
-    const SongInstrument* in;
-  };
-  const Part parts[] = {{&bassBus, &bass}, {&padBus, &pad}, {&arpBus, &arp}, {&leadBus, &lead}};
-  const float drumReverb = 0.12f;
   for (size_t i = 0; i < song.total; ++i) {
-    float l = drumBus[i];
-    float r = drumBus[i];
-    float echoSend = 0.0f;
-    float roomSend = drumBus[i] * drumReverb;
-    for (const Part& p : parts) {
-      const float x = (*p.bus)[i];
-      if (x == 0.0f) continue;
-      l += x * (1.0f - std::max(p.in->pan, 0.0f));
-      r += x * (1.0f + std::min(p.in->pan, 0.0f));
-      echoSend += x * p.in->echo;
-      roomSend += x * p.in->reverb;
-    }
+    float l = mix[2 * i];
+    float r = mix[2 * i + 1];
     // Echo wet only: the dry signal is already in the mix.
-    l += echoL.Process(echoSend) - echoSend;
-    r += echoR.Process(echoSend) - echoSend;
-    hall.Process(roomSend, l, r, 1.0f);
+    l += echoL.Process(echoSend[i]) - echoSend[i];
+    r += echoR.Process(echoSend[i]) - echoSend[i];
+    hall.Process(roomSend[i], l, r, 1.0f);
     mix[2 * i] = l;
     mix[2 * i + 1] = r;
   }

@@ -19,7 +19,8 @@ struct Level {
 Level Measure(const AudioClip& c) {
   Level l;
   double sum = 0.0;
-  for (float s : c.samples()) {
+  for (size_t i = 0; i < c.samples().size(); ++i) {
+    const float s = c.sample(i);
     l.peak = std::max(l.peak, std::fabs(s));
     sum += static_cast<double>(s) * s;
   }
@@ -60,12 +61,13 @@ TEST(SoundFiles, LoopingSoundsJoinWithoutAClick) {
     SCOPED_TRACE(name);
     auto clip = Synth::MakeSound(ReadJsonFile(AudioFolder() / (std::string(name) + ".sound.json")), name);
     clip->EnsureReady();
-    const auto& s = clip->samples();
+    const size_t n = clip->samples().size();
     const size_t ch = static_cast<size_t>(clip->channels());
+    const auto s = [&](size_t i) { return clip->sample(i); };
     // The step across the loop point is no bigger than the largest step inside the clip.
     float largest = 0.0f;
-    for (size_t i = ch; i < s.size(); ++i) largest = std::max(largest, std::fabs(s[i] - s[i - ch]));
-    EXPECT_LE(std::fabs(s[0] - s[s.size() - ch]), largest);
+    for (size_t i = ch; i < n; ++i) largest = std::max(largest, std::fabs(s(i) - s(i - ch)));
+    EXPECT_LE(std::fabs(s(0) - s(n - ch)), largest);
   }
 }
 
