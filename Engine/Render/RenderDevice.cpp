@@ -111,7 +111,7 @@ RenderDevice::~RenderDevice() {
   auto& live = LiveDevices();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
   if (g_current == this) g_current = nullptr;
-  for (auto& [serial, t] : textures_) SDL_DestroyTexture(t.handle);
+  for (auto& [serial, t] : textures_) Destroy(t);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -172,66 +172,65 @@ int MinifyLevel(const Vertex* v, const int* indices, int corners, const Texture&
 }
 }  // namespace
 
-SDL_Texture* RenderDevice::Upload(const Texture& texture) {
-  if (texture.width() == 0 || texture.height() == 0) return nullptr;
-  Uploaded& u = textures_[texture.serial()];
-  if (u.handle && u.version == texture.version()) return u.handle;
-  // A picture redrawn at the same size (a changing text) goes into the texture it has.
-  int w = 0, h = 0;
-  if (u.handle && SDL_QueryTexture(u.handle, nullptr, nullptr, &w, &h) == 0 && w == texture.width() &&
-      h == texture.height()) {
-    for (SDL_Texture* level : u.levels)
-      if (level) SDL_DestroyTexture(level);
-    u.levels.clear();
-    u.version = texture.version();
-    SDL_UpdateTexture(u.handle, nullptr, texture.image().data(), texture.width() * 4);
-    return u.handle;
-  }
-  Destroy(u);
-  u.handle = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width(),
-                               texture.height());
-  u.version = texture.version();
-  if (!u.handle) return nullptr;
-  SDL_UpdateTexture(u.handle, nullptr, texture.image().data(), texture.width() * 4);
-  SDL_SetTextureScaleMode(u.handle, SDL_ScaleModeLinear);
-  return u.handle;
+SDL_Texture* RenderDevice::Create(const Image& pixels) {
+  SDL_Texture* made =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width(), pixels.height());
+  if (!made) return nullptr;
+  SDL_UpdateTexture(made, nullptr, pixels.data(), pixels.width() * 4);
+  SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+  return made;
 }
 
 void RenderDevice::Destroy(Uploaded& u) {
-  if (u.handle) SDL_DestroyTexture(u.handle);
   for (SDL_Texture* level : u.levels)
     if (level) SDL_DestroyTexture(level);
-  u.handle = nullptr;
   u.levels.clear();
 }
 
 SDL_Texture* RenderDevice::Level(const Texture& texture, int level, int& width, int& height) {
   width = texture.width();
   height = texture.height();
-  SDL_Texture* full = Upload(texture);
-  if (!full || level <= 0) return full;
+  if (width == 0 || height == 0) return nullptr;
   Uploaded& u = textures_[texture.serial()];
-  if (u.levels.size() < static_cast<size_t>(level)) u.levels.resize(static_cast<size_t>(level), nullptr);
-  Image image;
-  for (int k = 1; k <= level; ++k) {
+  if (u.version != texture.version()) {
+    u.version = texture.version();
+    // A picture redrawn at the same size (a changing text) goes into the texture it has.
+    SDL_Texture* full = u.levels.empty() ? nullptr : u.levels[0];
+    int w = 0, h = 0;
+    if (full && SDL_QueryTexture(full, nullptr, nullptr, &w, &h) == 0 && w == width && h == height) {
+      u.levels[0] = nullptr;
+      Destroy(u);
+      u.levels.push_back(full);
+      SDL_UpdateTexture(full, nullptr, texture.image().data(), width * 4);
+      KeptForUpload(texture);
+    } else {
+      Destroy(u);
+    }
+  }
+  const size_t index = static_cast<size_t>(std::max(level, 0));
+  if (u.levels.size() <= index) u.levels.resize(index + 1, nullptr);
+  for (size_t k = 0; k < index; ++k) {
     width = (width + 1) / 2;
     height = (height + 1) / 2;
-    SDL_Texture*& made = u.levels[static_cast<size_t>(k - 1)];
-    if (made) continue;
-    if (image.empty()) {
-      image = texture.image();
-      for (int j = 1; j < k; ++j) image = image.Halved();
-    }
-    image = image.Halved();
-    made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!made) return full;
-    SDL_UpdateTexture(made, nullptr, image.data(), width * 4);
-    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
   }
-  return u.levels[static_cast<size_t>(level - 1)];
+  SDL_Texture*& made = u.levels[index];
+  if (made) return made;
+  // Only the levels drawn are uploaded: a picture always drawn small keeps no full-size copy.
+  Image halved;
+  for (size_t k = 0; k < index; ++k) halved = (k == 0 ? texture.image() : halved).Halved();
+  made = Create(index == 0 ? texture.image() : halved);
+  KeptForUpload(texture);
+  if (!made && index > 0) return Level(texture, 0, width, height);
+  return made;
+}
+
+void RenderDevice::KeptForUpload(const Texture& texture) {
+  // A window's device has the picture now; its CPU copy goes once the frame is shown.
+  if (window_) uploadedThisFrame_.push_back(&texture);
 }
 
 void RenderDevice::Forget(uint64_t serial) {
+  std::erase_if(uploadedThisFrame_, [serial](const Texture* t) { return t->serial() == serial; });
   auto it = textures_.find(serial);
   if (it == textures_.end()) return;
   Destroy(it->second);
@@ -326,6 +325,8 @@ Image RenderDevice::ReadPixels() {
 
 void RenderDevice::Present() {
   if (renderer_ && window_) SDL_RenderPresent(renderer_);
+  for (const Texture* t : uploadedThisFrame_) t->ReleaseImage();
+  uploadedThisFrame_.clear();
 }
 
 RenderDevice* RenderDevice::current() { return g_current; }

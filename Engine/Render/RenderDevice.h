@@ -55,11 +55,12 @@ class RenderDevice {
 
  private:
   RenderDevice() = default;
-  SDL_Texture* Upload(const Texture& texture);
-  // The texture at its full size, or a halved copy (level 1 is half, 2 a
-  // quarter, ...) made when first needed, for a picture drawn much smaller
-  // than it is: sampling the full-size picture there would alias.
+  SDL_Texture* Create(const Image& pixels);
+  // The texture at its full size (level 0), or a halved copy (level 1 is half,
+  // 2 a quarter, ...) for a picture drawn much smaller than it is, where
+  // sampling the full-size picture would alias; each uploaded when first drawn.
   SDL_Texture* Level(const Texture& texture, int level, int& width, int& height);
+  void KeptForUpload(const Texture& texture);
   void Forget(uint64_t serial);
   struct Uploaded;
   static void Destroy(Uploaded& u);
@@ -70,9 +71,8 @@ class RenderDevice {
   friend class Texture;
 
   struct Uploaded {
-    SDL_Texture* handle = nullptr;
     uint32_t version = 0;
-    std::vector<SDL_Texture*> levels;  // halved copies, made as draws need them (null: not yet)
+    std::vector<SDL_Texture*> levels;  // by level, made as draws need them (null: not yet)
   };
   SDL_Renderer* renderer_ = nullptr;
   SDL_Window* window_ = nullptr;
@@ -85,6 +85,7 @@ class RenderDevice {
   std::unordered_map<uint64_t, Uploaded> textures_;
   std::vector<SDL_Vertex> scratch_;
   std::vector<SDL_Vertex> pieces_;
+  std::vector<const Texture*> uploadedThisFrame_;  // their CPU copies go at Present
 };
 
 }  // namespace Engine

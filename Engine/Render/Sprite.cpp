@@ -42,7 +42,10 @@ const std::shared_ptr<Texture>& Sprite::texture() const {
   if (!texture_) {
     Image image = ahead_ ? ahead_->Take() : Rasterize(shapes_, size_, pixelsPerUnit_);
     ahead_.reset();
-    texture_ = Texture::FromImage(std::move(image));
+    // The texture gets its own copy of the shapes: it may outlive the sprite.
+    texture_ = Texture::FromImage(std::move(image), [shapes = shapes_, size = size_, ppu = pixelsPerUnit_] {
+      return Rasterize(shapes, size, ppu);
+    });
   }
   return texture_;
 }
