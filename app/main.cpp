@@ -2,6 +2,7 @@
 // prints a one-line result. With a ride option (--level, --replay,
 // --autopilot, ...) it rides one level of the game scene and reports it.
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -313,6 +314,11 @@ int RunWindow(const Options& options, const Screen* screen) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Large blocks (a picture being rasterised, a song's scratch tracks) are
+  // mapped on their own and go back to the system when freed. By default the
+  // allocator raises this bound after the first such free, and the scratch of
+  // every later load then stays in the heap for good.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   Options options;
   if (auto code = ParseOptions(argc, argv, options)) return *code;
   // A player sees warnings and errors; the start-up's progress lines are for whoever asks.

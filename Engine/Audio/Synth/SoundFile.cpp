@@ -38,8 +38,13 @@ std::unique_ptr<AudioClip> MakeSound(const Json& json, const std::string& name) 
 
 std::unique_ptr<Asset> LoadSoundFile(const std::filesystem::path& file, const std::string& name) {
   try {
-    auto clip = MakeSound(ReadJsonFile(file), name);
-    clip->PrepareInBackground();
+    const Json json = ReadJsonFile(file);
+    auto clip = MakeSound(json, name);
+    // Effects are made ahead, since a one-shot heard late is dropped. A song
+    // (megabytes of samples) is made when first played, which puts it at the
+    // head of the queue; it loops from its start once made, so the tracks a
+    // session never plays cost nothing.
+    if (json.value("kind", "") == "effect") clip->PrepareInBackground();
     return clip;
   } catch (const LoadError& e) {
     throw LoadError(file.string() + ": " + e.what());
