@@ -130,7 +130,9 @@ void AudioClip::PrepareNext() {
 struct AudioClip::Deferred {
   std::mutex m;
   bool wanted = true;
-  std::vector<std::weak_ptr<Pcm>> clips;  // asked for while synthesis was off
+  bool held = false;
+  std::vector<std::weak_ptr<Pcm>> clips;  // asked for while synthesis was off or held
+  bool on() const { return wanted && !held; }
 };
 
 AudioClip::Deferred& AudioClip::Deferrals() {
@@ -139,12 +141,29 @@ AudioClip::Deferred& AudioClip::Deferrals() {
 }
 
 void AudioClip::SetSynthesisWanted(bool wanted) {
+  {
+    Deferred& d = Deferrals();
+    std::lock_guard lock(d.m);
+    d.wanted = wanted;
+  }
+  QueueDeferred();
+}
+
+void AudioClip::HoldSynthesis(bool hold) {
+  {
+    Deferred& d = Deferrals();
+    std::lock_guard lock(d.m);
+    d.held = hold;
+  }
+  QueueDeferred();
+}
+
+void AudioClip::QueueDeferred() {
   Deferred& d = Deferrals();
   std::vector<std::weak_ptr<Pcm>> waiting;
   {
     std::lock_guard lock(d.m);
-    d.wanted = wanted;
-    if (wanted) waiting.swap(d.clips);
+    if (d.on()) waiting.swap(d.clips);
   }
   for (const std::weak_ptr<Pcm>& pcm : waiting)
     if (auto p = pcm.lock()) {
@@ -152,7 +171,7 @@ void AudioClip::SetSynthesisWanted(bool wanted) {
         std::lock_guard lock(d.m);
         p->deferred = false;
       }
-      QueuePcm(p, false);
+      QueuePcm(p, p->urged.load(std::memory_order_relaxed));
     }
 }
 
@@ -161,7 +180,7 @@ void AudioClip::Queue(bool next) {
   {
     Deferred& d = Deferrals();
     std::lock_guard lock(d.m);
-    if (!d.wanted) {
+    if (!d.on()) {
       if (!pcm_->deferred) d.clips.push_back(pcm_);
       pcm_->deferred = true;
       return;

@@ -50,6 +50,10 @@ class AudioClip : public Asset {
   // Off while the output only keeps time (headless): clips asked for are
   // remembered instead of made, and made once it is turned on again.
   static void SetSynthesisWanted(bool wanted);
+  // The same deferral while a window makes its first frame: synthesis would
+  // compete with the start for the cores, and no sound is due before it.
+  // Clips a source is waiting for go first once it ends.
+  static void HoldSynthesis(bool hold);
   // The samples, interleaved; none until ready(). A stored value times
   // sampleScale() is the sample as made.
   const std::vector<int16_t>& samples() const { return pcm_->samples; }
@@ -73,6 +77,7 @@ class AudioClip : public Asset {
 
   void Queue(bool next);
   static void QueuePcm(const std::shared_ptr<Pcm>& pcm, bool next);
+  static void QueueDeferred();
   struct Deferred;
   static Deferred& Deferrals();
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/PlayerLoop.h"
@@ -29,12 +30,14 @@ constexpr const char* kWidthKey = "window.width";
 constexpr const char* kHeightKey = "window.height";
 constexpr const char* kFullscreenKey = "window.fullscreen";
 WindowHost* s_windowHost = nullptr;  // the one open window
+bool s_videoChecked = false;         // Available() left the video system up
 
 }  // namespace
 
 WindowHost::WindowHost(WindowOptions options) : options_(std::move(options)), core_(options_.host) {
   if (SDL_InitSubSystem(kSubsystems) != 0)
     throw std::runtime_error(std::string("cannot start the video system: ") + SDL_GetError());
+  ReleaseCheckedVideo();
   windowedWidth_ = options_.width;
   windowedHeight_ = options_.height;
   LoadSettings();
@@ -59,6 +62,8 @@ WindowHost::WindowHost(WindowOptions options) : options_(std::move(options)), co
   });
   SdlInput::OpenControllers();
   lastTick_ = SDL_GetPerformanceCounter();
+  // Sound waits for the first frame (none is due before it), so the start has the cores.
+  AudioClip::HoldSynthesis(true);
 }
 
 bool WindowHost::LoadScene(int buildIndex) {
@@ -91,6 +96,7 @@ RenderDevice& WindowHost::device() {
 }
 
 WindowHost::~WindowHost() {
+  AudioClip::HoldSynthesis(false);
   Screen::SetFullScreenHandler(nullptr);
   s_windowHost = nullptr;
   SaveSettings();
@@ -140,6 +146,7 @@ void WindowHost::SetBackground(bool background) {
 }
 
 bool WindowHost::Available(std::string& why) {
+  ReleaseCheckedVideo();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     why = SDL_GetError();
     return false;
@@ -153,9 +160,18 @@ bool WindowHost::Available(std::string& why) {
   if (!ok) {
     const char* display = SDL_getenv("DISPLAY");
     why = std::string("no display server answers") + (display ? std::string(" at DISPLAY=") + display : "");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
   }
+  // Kept up for the window about to open: connecting to the display again would cost as much once more.
+  s_videoChecked = true;
+  return true;
+}
+
+void WindowHost::ReleaseCheckedVideo() {
+  if (!s_videoChecked) return;
+  s_videoChecked = false;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return ok;
 }
 
 void WindowHost::HandleWindowEvent(const SDL_WindowEvent& e) {
@@ -253,7 +269,10 @@ void WindowHost::RunFrame() {
   RenderDevice& shown = device();
   PlayerLoop::Frame(static_cast<float>(std::min(seconds, kMaxFrameSeconds)));
   shown.Present();
-  if (framesShown_++ == 0) firstShownAt_ = std::chrono::system_clock::now();
+  if (framesShown_++ == 0) {
+    firstShownAt_ = std::chrono::system_clock::now();
+    AudioClip::HoldSynthesis(false);
+  }
   Pace();
 }
 

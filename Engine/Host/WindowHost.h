@@ -31,8 +31,10 @@ struct WindowOptions {
 class WindowHost {
  public:
   // Whether a window would be seen: the video system starts on a real
-  // display, not on one of SDL's invisible fallbacks. Else says why.
+  // display, not on one of SDL's invisible fallbacks. Else says why. A yes
+  // leaves the video system up for the window (ReleaseCheckedVideo if none follows).
   static bool Available(std::string& why);
+  static void ReleaseCheckedVideo();
   // Throws std::runtime_error when no window can be opened.
   explicit WindowHost(WindowOptions options);
   ~WindowHost();

@@ -3,9 +3,10 @@
 # (--scene 1), each time until its first frame is shown. The game reports
 # that moment itself (--report-first-frame), which is set against the moment
 # this script launched it; the exit comes later and is listed apart. Prints
-# each run, then the minimum and the median of both.
+# each run, then the minimum and the median of both. With --against, a second
+# build is started in turns with the first, so both see the same load.
 #
-#   bench/window/cold-start.sh [--runs N] [--game EXE] [--first-launch]
+#   bench/window/cold-start.sh [--runs N] [--game EXE] [--against EXE] [--first-launch]
 #
 # It uses the X display in DISPLAY, or starts a virtual one (Xvfb) when there
 # is none. Sound is mixed into SDL's dummy device, so clips are synthesized
@@ -18,16 +19,22 @@ export LC_ALL=C  # a decimal point in EPOCHREALTIME
 
 runs=10
 game=build/release/flipride
+against=""
 first_launch=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --game) game=$2; shift 2 ;;
+    --against) against=$2; shift 2 ;;
     --first-launch) first_launch=1; shift ;;
-    *) echo "usage: $0 [--runs N] [--game EXE] [--first-launch]" >&2; exit 64 ;;
+    *) echo "usage: $0 [--runs N] [--game EXE] [--against EXE] [--first-launch]" >&2; exit 64 ;;
   esac
 done
-[ -x "$game" ] || { echo "$0: no game at $game (./play.sh or scripts/build release flipride builds it)" >&2; exit 1; }
+games=("$game")
+[ -n "$against" ] && games+=("$against")
+for g in "${games[@]}"; do
+  [ -x "$g" ] || { echo "$0: no game at $g (./play.sh or scripts/build release flipride builds it)" >&2; exit 1; }
+done
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -43,11 +50,11 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 export SDL_AUDIODRIVER=dummy
 
-# start DATA: one start; prints "first-frame-ms exit-ms".
+# start EXE DATA: one start; prints "first-frame-ms exit-ms".
 start() {
-  local data=$1 launched out ended shown
+  local exe=$1 data=$2 launched out ended shown
   launched=$EPOCHREALTIME
-  if ! out=$("$game" --scene 1 --frames 1 --data-dir "$data" --report-first-frame 2>"$work/stderr"); then
+  if ! out=$("$exe" --scene 1 --frames 1 --data-dir "$data" --report-first-frame 2>"$work/stderr"); then
     echo "$0: the game failed:" >&2
     tail -5 "$work/stderr" >&2
     exit 1
@@ -58,25 +65,31 @@ start() {
   awk -v l="$launched" -v s="$shown" -v e="$ended" 'BEGIN { printf "%.1f %.1f\n", (s - l) * 1000, (e - l) * 1000 }'
 }
 
-[ "$first_launch" = 1 ] || start "$work/data" >/dev/null
-printf '%-4s %16s %10s\n' run "first frame ms" "exit ms"
-: >"$work/results"
-for r in $(seq "$runs"); do
-  data="$work/data"
-  [ "$first_launch" = 1 ] && data="$work/data-$r"
-  line=$(start "$data")
-  echo "$line" >>"$work/results"
-  printf '%-4s %16s %10s\n' "$r" $line
+for k in "${!games[@]}"; do
+  [ "$first_launch" = 1 ] || start "${games[$k]}" "$work/data-$k" >/dev/null
 done
-awk '
-  function median(a, n,   i, j, t) {
-    for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
-    return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-  }
-  { f[NR] = $1; e[NR] = $2 }
-  END {
-    n = NR; fmin = f[1]; emin = e[1]
-    for (i = 2; i <= n; i++) { if (f[i] < fmin) fmin = f[i]; if (e[i] < emin) emin = e[i] }
-    printf "\nfirst frame shown: min %.1f ms, median %.1f ms; exit: min %.1f ms, median %.1f ms (%d runs)\n",
-      fmin, median(f, n), emin, median(e, n), n
-  }' "$work/results"
+printf '%-4s %-40s %16s %10s\n' run game "first frame ms" "exit ms"
+for r in $(seq "$runs"); do
+  for k in "${!games[@]}"; do
+    data="$work/data-$k"
+    [ "$first_launch" = 1 ] && data="$work/data-$k-$r"
+    line=$(start "${games[$k]}" "$data")
+    echo "$line" >>"$work/results-$k"
+    printf '%-4s %-40s %16s %10s\n' "$r" "${games[$k]}" $line
+  done
+done
+echo
+for k in "${!games[@]}"; do
+  awk -v game="${games[$k]}" '
+    function median(a, n,   i, j, t) {
+      for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+      return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+    }
+    { f[NR] = $1; e[NR] = $2 }
+    END {
+      n = NR; fmin = f[1]; emin = e[1]
+      for (i = 2; i <= n; i++) { if (f[i] < fmin) fmin = f[i]; if (e[i] < emin) emin = e[i] }
+      printf "%s: first frame shown min %.1f ms, median %.1f ms; exit min %.1f ms, median %.1f ms (%d runs)\n",
+        game, fmin, median(f, n), emin, median(e, n), n
+    }' "$work/results-$k"
+done

@@ -32,3 +32,24 @@ TEST(AudioClip, AClipWaitedForIsMadeAheadOfTheQueue) {
   EXPECT_LT(at("a"), at("b"));
   EXPECT_EQ(wanted->samples().size(), wanted->frames());
 }
+
+// While a window makes its first frame nothing is synthesized; then the
+// clips asked for meanwhile are made, one a source waits for first.
+TEST(AudioClip, ClipsAskedForWhileSynthesisIsHeldAreMadeOnceItEnds) {
+  test::SynthesisGate gate;
+  gate.Open();
+  AudioClip::HoldSynthesis(true);
+  auto early = gate.Clip("early", 0.01f);
+  early->PrepareInBackground();
+  auto waited = gate.Clip("waited", 0.01f);
+  waited->PrepareNext();
+  AudioClip::WaitForBackgroundSynthesis();
+  EXPECT_FALSE(early->ready());
+  EXPECT_FALSE(waited->ready());
+  EXPECT_TRUE(gate.made().empty()) << "made while held";
+  AudioClip::HoldSynthesis(false);
+  AudioClip::WaitForBackgroundSynthesis();
+  ASSERT_TRUE(early->ready());
+  ASSERT_TRUE(waited->ready());
+  EXPECT_EQ(gate.made(), (std::vector<std::string>{"waited", "early"}));
+}
