@@ -30,6 +30,11 @@ void Image::Blend(int x, int y, const Color& c, float coverage) {
   float sa = std::clamp(c.a * coverage, 0.0f, 1.0f);
   if (sa <= 0.0f) return;
   Rgba8& d = at(x, y);
+  // Fully covered by an opaque colour, which the blend below would also give exactly.
+  if (sa >= 1.0f) {
+    d = {Channel(c.r), Channel(c.g), Channel(c.b), 255};
+    return;
+  }
   float da = d.a / 255.0f;
   float oa = sa + da * (1.0f - sa);
   auto mix = [&](float s, uint8_t dv) {

@@ -36,6 +36,13 @@ Rasterizer::Band Rasterizer::BandWithin(int width, int height) const {
     int winding;
   };
   std::vector<Crossing> xs;
+  // The edges by their tops: the sub-scanlines run downwards, so each one
+  // looks only at the edges spanning it (a curve has hundreds), not at all.
+  std::vector<const Edge*> byTop(edges_.size());
+  for (size_t i = 0; i < edges_.size(); ++i) byTop[i] = &edges_[i];
+  std::sort(byTop.begin(), byTop.end(), [](const Edge* p, const Edge* q) { return p->a.y < q->a.y; });
+  std::vector<const Edge*> spanning;
+  size_t nextTop = 0;
   const float weight = 1.0f / kSubScanlines;
   const size_t stride = static_cast<size_t>(b.x1 - b.x0);
   for (int row = b.y0; row < b.y1; ++row) {
@@ -43,11 +50,13 @@ Rasterizer::Band Rasterizer::BandWithin(int width, int height) const {
     auto add = [&](int pixel, float amount) { line[pixel - b.x0] += amount; };
     for (int s = 0; s < kSubScanlines; ++s) {
       float y = static_cast<float>(row) + (static_cast<float>(s) + 0.5f) * weight;
+      while (nextTop < byTop.size() && byTop[nextTop]->a.y <= y) spanning.push_back(byTop[nextTop++]);
+      std::erase_if(spanning, [y](const Edge* e) { return y >= e->b.y; });
       xs.clear();
-      for (const Edge& e : edges_) {
-        if (y < e.a.y || y >= e.b.y) continue;
-        float t = (y - e.a.y) / (e.b.y - e.a.y);
-        xs.push_back({e.a.x + (e.b.x - e.a.x) * t, e.winding});
+      // Crossings in another order than the edges' sort the same: equal ones bound no span.
+      for (const Edge* e : spanning) {
+        float t = (y - e->a.y) / (e->b.y - e->a.y);
+        xs.push_back({e->a.x + (e->b.x - e->a.x) * t, e->winding});
       }
       if (xs.empty()) continue;
       std::sort(xs.begin(), xs.end(), [](const Crossing& p, const Crossing& q) { return p.x < q.x; });

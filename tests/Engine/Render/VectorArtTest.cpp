@@ -36,6 +36,15 @@ TEST(Rasterizer, EdgesGetPartialCoverageAndAreasAreExact) {
   circle.AddContour(CirclePoints({20, 20}, {12, 12}, 0.5f));
   EXPECT_NEAR(Sum(circle.Coverage(40, 40)), std::numbers::pi_v<float> * 144.0f, 3.0f);
 
+  Rasterizer stacked;  // contours starting and ending at different rows, a slanted edge spanning them all
+  stacked.AddContour({{1, 1}, {3, 1}, {3, 3}, {1, 3}});
+  stacked.AddContour({{1, 5}, {3, 5}, {3, 7}, {1, 7}});
+  stacked.AddContour({{5, 0}, {9, 8}, {5, 8}});
+  auto layers = stacked.Coverage(10, 8);
+  EXPECT_NEAR(Sum(layers), 4.0f + 4.0f + 16.0f, 1e-3f);
+  EXPECT_EQ(layers[4 * 10 + 2], 0.0f) << "between the rectangles";
+  EXPECT_NEAR(layers[6 * 10 + 2], 1.0f, 1e-4f);
+
   Rasterizer both;  // overlapping contours of either winding fill once
   both.AddContour({{0, 0}, {4, 0}, {4, 4}, {0, 4}});
   both.AddContour({{0, 4}, {4, 4}, {4, 0}, {0, 0}});
