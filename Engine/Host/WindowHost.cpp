@@ -1,6 +1,7 @@
 #include "Engine/Host/WindowHost.h"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 #include <thread>
 
@@ -41,9 +42,14 @@ WindowHost::WindowHost(WindowOptions options) : options_(std::move(options)), co
   windowedWidth_ = options_.width;
   windowedHeight_ = options_.height;
   LoadSettings();
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedWidth_,
-                             windowedHeight_, flags);
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // Made for OpenGL at once, so the GL renderer need not make the window again;
+  // without GL, a plain one for the software renderer.
+  for (Uint32 gl : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedWidth_,
+                               windowedHeight_, flags | gl);
+    if (window_) break;
+  }
   if (!window_) {
     std::string error = SDL_GetError();
     SDL_QuitSubSystem(kSubsystems);
@@ -68,30 +74,44 @@ WindowHost::WindowHost(WindowOptions options) : options_(std::move(options)), co
 
 bool WindowHost::LoadScene(int buildIndex) {
   if (device_) return core_.LoadScene(buildIndex);
-  // Making the renderer takes a tenth of a second, so the first scene loads
-  // before it: the objects waking there send their art to the workers
-  // (RenderDevice::framesDrawn), who rasterise it while the renderer is made.
+  // Making the renderer takes a tenth of a second on a software GL driver
+  // (far more on a busy machine), so the first scene loads beside it, on a
+  // thread of its own: this one makes the renderer, touching nothing but SDL,
+  // while the game runs the loading frames there, and the objects waking in
+  // them send their art to the picture workers (RenderDevice::framesDrawn).
+  // The game goes on here once the scene has loaded.
   struct Coming {
     Coming() { RenderDevice::SetDeviceComing(true); }
     ~Coming() { RenderDevice::SetDeviceComing(false); }
   };
   bool loaded = false;
+  std::exception_ptr failure;
+  SDL_Renderer* renderer = nullptr;
   {
     Coming coming;
-    loaded = core_.LoadScene(buildIndex);
+    std::thread loader([&] {
+      try {
+        loaded = core_.LoadScene(buildIndex);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+    });
+    renderer = RenderDevice::MakeWindowRenderer(window_, options_.vsync);
+    loader.join();
   }
-  MakeDevice();
+  UseRenderer(renderer);
+  if (failure) std::rethrow_exception(failure);
   return loaded;
 }
 
-void WindowHost::MakeDevice() {
-  device_ = RenderDevice::ForWindow(window_, options_.vsync);
+void WindowHost::UseRenderer(SDL_Renderer* renderer) {
+  device_ = RenderDevice::ForWindow(window_, renderer);
   RenderDevice::SetCurrent(device_.get());
   Screen::SetSize(device_->width(), device_->height());
 }
 
 RenderDevice& WindowHost::device() {
-  if (!device_) MakeDevice();
+  if (!device_) UseRenderer(RenderDevice::MakeWindowRenderer(window_, options_.vsync));
   return *device_;
 }
 

@@ -3,8 +3,8 @@
 // input, frame pacing at Application::targetFrameRate (vsync when the display
 // offers it), pause while the window is minimised (losing focus is only told), fullscreen on F11
 // and Alt+Enter, and the window's size kept between runs. Scene set-up is the
-// headless host's, so both run the same start-up. The renderer is made once the
-// first scene has loaded, while the workers rasterise the art that scene shows.
+// headless host's, so both run the same start-up. The renderer is made while
+// the first scene loads, and the workers rasterise the art that scene shows.
 #include <SDL.h>
 
 #include <chrono>
@@ -61,7 +61,7 @@ class WindowHost {
   void LoadSettings();
   void SaveSettings() const;
   void Pace();
-  void MakeDevice();
+  void UseRenderer(SDL_Renderer* renderer);
 
   WindowOptions options_;
   HeadlessHost core_;

@@ -68,11 +68,19 @@ RectF RectF::Intersect(const RectF& a, const RectF& b) {
 }
 
 std::unique_ptr<RenderDevice> RenderDevice::ForWindow(SDL_Window* window, bool vsync) {
+  return ForWindow(window, MakeWindowRenderer(window, vsync));
+}
+
+SDL_Renderer* RenderDevice::MakeWindowRenderer(SDL_Window* window, bool vsync) {
+  Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+  return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+std::unique_ptr<RenderDevice> RenderDevice::ForWindow(SDL_Window* window, SDL_Renderer* renderer) {
   std::unique_ptr<RenderDevice> d(new RenderDevice());
   d->window_ = window;
-  Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  d->renderer_ = SDL_CreateRenderer(window, -1, flags);
-  if (!d->renderer_) d->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  d->renderer_ = renderer;
   if (!d->renderer_) {
     Debug::LogError(std::string("render: no renderer for the window: ") + SDL_GetError());
     int w = 0, h = 0;

@@ -18,6 +18,11 @@ class RenderDevice {
  public:
   // An accelerated renderer (vsync when asked and available), else the software one.
   static std::unique_ptr<RenderDevice> ForWindow(SDL_Window* window, bool vsync);
+  // The same in two steps: the SDL renderer alone (null if none can be made;
+  // SDL calls only, so the game may run elsewhere meanwhile), then the device
+  // drawing with it, which owns it.
+  static SDL_Renderer* MakeWindowRenderer(SDL_Window* window, bool vsync);
+  static std::unique_ptr<RenderDevice> ForWindow(SDL_Window* window, SDL_Renderer* renderer);
   static std::unique_ptr<RenderDevice> Software(int width, int height);
   static std::unique_ptr<RenderDevice> Null(int width, int height);
   ~RenderDevice();
