@@ -210,7 +210,7 @@ SDL_Texture* RenderDevice::Level(const Texture& texture, int level, int& width, 
       Destroy(u);
       u.levels.push_back(full);
       SDL_UpdateTexture(full, nullptr, texture.image().data(), width * 4);
-      KeptForUpload(texture);
+      ReleaseUploaded(texture);
     } else {
       Destroy(u);
     }
@@ -227,18 +227,18 @@ SDL_Texture* RenderDevice::Level(const Texture& texture, int level, int& width, 
   Image halved;
   for (size_t k = 0; k < index; ++k) halved = (k == 0 ? texture.image() : halved).Halved();
   made = Create(index == 0 ? texture.image() : halved);
-  KeptForUpload(texture);
-  if (!made && index > 0) return Level(texture, 0, width, height);
+  if (made) ReleaseUploaded(texture);
+  else if (index > 0) return Level(texture, 0, width, height);
   return made;
 }
 
-void RenderDevice::KeptForUpload(const Texture& texture) {
-  // A window's device has the picture now; its CPU copy goes once the frame is shown.
-  if (window_) uploadedThisFrame_.push_back(&texture);
+void RenderDevice::ReleaseUploaded(const Texture& texture) {
+  // A window's device has the picture now, so its CPU copy goes at once: a
+  // scene's first frame then never holds every picture twice.
+  if (window_) texture.ReleaseImage();
 }
 
 void RenderDevice::Forget(uint64_t serial) {
-  std::erase_if(uploadedThisFrame_, [serial](const Texture* t) { return t->serial() == serial; });
   auto it = textures_.find(serial);
   if (it == textures_.end()) return;
   Destroy(it->second);
@@ -333,8 +333,6 @@ Image RenderDevice::ReadPixels() {
 
 void RenderDevice::Present() {
   if (renderer_ && window_) SDL_RenderPresent(renderer_);
-  for (const Texture* t : uploadedThisFrame_) t->ReleaseImage();
-  uploadedThisFrame_.clear();
 }
 
 RenderDevice* RenderDevice::current() { return g_current; }

@@ -65,7 +65,7 @@ class RenderDevice {
   // 2 a quarter, ...) for a picture drawn much smaller than it is, where
   // sampling the full-size picture would alias; each uploaded when first drawn.
   SDL_Texture* Level(const Texture& texture, int level, int& width, int& height);
-  void KeptForUpload(const Texture& texture);
+  void ReleaseUploaded(const Texture& texture);
   void Forget(uint64_t serial);
   struct Uploaded;
   static void Destroy(Uploaded& u);
@@ -90,7 +90,6 @@ class RenderDevice {
   std::unordered_map<uint64_t, Uploaded> textures_;
   std::vector<SDL_Vertex> scratch_;
   std::vector<SDL_Vertex> pieces_;
-  std::vector<const Texture*> uploadedThisFrame_;  // their CPU copies go at Present
 };
 
 }  // namespace Engine

@@ -94,9 +94,7 @@ TEST_F(WindowDevice, APictureThatCanBeMadeAgainLeavesTheCpuOnceShownAndComesBack
     return Checks(256)->image();
   });
   Drawn(*device_, *texture, 128.0f);
-  EXPECT_TRUE(texture->imageHeld()) << "kept until the frame is shown";
-  device_->Present();
-  EXPECT_FALSE(texture->imageHeld());
+  EXPECT_FALSE(texture->imageHeld()) << "the device has it";
   EXPECT_EQ(texture->width(), 256);
   EXPECT_EQ(texture->height(), 256);
   EXPECT_EQ(remade, 0);
@@ -107,7 +105,6 @@ TEST_F(WindowDevice, APictureThatCanBeMadeAgainLeavesTheCpuOnceShownAndComesBack
   auto kept = Checks(256);
   EXPECT_TRUE(SamePixels(Drawn(*device_, *texture, 40.0f), Drawn(*reference, *kept, 40.0f)));
   EXPECT_EQ(remade, 1);
-  device_->Present();
   EXPECT_FALSE(texture->imageHeld());
   // A device made later (a screenshot's) draws it the same as well.
   EXPECT_TRUE(SamePixels(Drawn(*reference, *texture, 100.0f), Drawn(*reference, *kept, 100.0f)));
@@ -119,14 +116,12 @@ TEST_F(WindowDevice, APictureOnlyTheCpuHasOrOneChangedInPlaceStays) {
   auto edited = Texture::FromImage(Checks(64)->image(), [] { return Checks(64)->image(); });
   Drawn(*device_, *plain, 64.0f);
   Drawn(*device_, *edited, 64.0f);
-  device_->Present();
   EXPECT_TRUE(plain->imageHeld()) << "nothing could make it again";
   ASSERT_FALSE(edited->imageHeld());
   // Edited after it was let go: the change applies to the picture as it was.
   edited->EditImage().at(0, 0) = {255, 0, 0, 255};
   EXPECT_EQ(edited->image().at(1, 0), (Rgba8{255, 255, 255, 255}));
   Drawn(*device_, *edited, 64.0f);
-  device_->Present();
   EXPECT_TRUE(edited->imageHeld()) << "the edit exists only here";
   EXPECT_EQ(edited->image().at(0, 0), (Rgba8{255, 0, 0, 255}));
 }
@@ -142,7 +137,6 @@ TEST_F(WindowDevice, ASpritesArtLetGoIsRasterisedAgainToTheSamePixels) {
   const Image first = texture->image();
   const int opaqueFrom = texture->OpaqueFromRow();
   Drawn(*device_, *texture, 90.0f);
-  device_->Present();
   ASSERT_FALSE(texture->imageHeld());
   EXPECT_EQ(texture->OpaqueFromRow(), opaqueFrom);
   EXPECT_FALSE(texture->imageHeld()) << "what draws ask every frame is kept aside";
