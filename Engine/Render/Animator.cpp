@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/FieldVisitor.h"
@@ -13,6 +14,11 @@
 
 namespace Engine {
 namespace {
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 std::vector<Animator*>& Running() {
   static std::vector<Animator*> list;
@@ -154,9 +160,17 @@ void Animator::Write(Binding& b, float v) {
     case AnimatedProperty::PositionY: if (p.y != v) t->set_localPosition({p.x, v, p.z}); break;
     case AnimatedProperty::PositionZ: if (p.z != v) t->set_localPosition({p.x, p.y, v}); break;
     case AnimatedProperty::RotationZ: {
+      const Quaternion from = t->localRotation();
+      if (!b.turnKnown || !SameBits(b.turnValue, v) || !SameBits(b.turnFrom, from)) {
+        const Vector3 e = t->localEulerAngles();
+        b.turnKnown = true;
+        b.turnValue = v;
+        b.turnFrom = from;
+        b.turnRaw = Quaternion::Euler(e.x, e.y, v);
+        b.turnTo = b.turnRaw.normalized();
+      }
       // Rewriting an unchanged turn would still count as a move (a body under it would jump).
-      const Vector3 e = t->localEulerAngles();
-      if (!(Quaternion::Euler(e.x, e.y, v).normalized() == t->localRotation())) t->set_localEulerAngles({e.x, e.y, v});
+      if (!(b.turnTo == from)) t->set_localRotation(b.turnRaw);
       break;
     }
     case AnimatedProperty::ScaleX: if (s.x != v) t->set_localScale({v, s.y, s.z}); break;
