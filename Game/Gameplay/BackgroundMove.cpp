@@ -1,7 +1,6 @@
 #include "Game/Gameplay/BackgroundMove.h"
 
 #include "Engine/Core/FieldVisitor.h"
-#include "PFramework/Runtime/Extensions/TransformExtensions.h"
 
 namespace Game {
 
@@ -30,9 +29,26 @@ void BackgroundMove::LateUpdate() {
 
 void BackgroundMove::TranslateBackground(float x) {
   if (x == 0.0f) return;  // a camera at rest moves nothing
+  // The world move in the tiles' own parent's space, worked out once for the
+  // tiles that share a parent rather than through the hierarchy per tile.
+  const Engine::Transform* shared = nullptr;
+  Engine::Vector3 step{x, 0.0f, 0.0f};
   for (const auto& child : _children) {
-    if (child) PFramework::Runtime::TransformExtensions::TranslateX(child.get(), x);
+    if (!child) continue;
+    const Engine::Transform* up = child->parent();
+    if (up != shared || !shared) {
+      shared = up;
+      step = up ? InParentSpace(*up, {x, 0.0f, 0.0f}) : Engine::Vector3{x, 0.0f, 0.0f};
+    }
+    child->set_localPosition(child->localPosition() + step);
   }
+}
+
+Engine::Vector3 BackgroundMove::InParentSpace(const Engine::Transform& parent, Engine::Vector3 worldMove) {
+  const Engine::Vector3 turned = parent.InverseTransformDirection(worldMove);
+  const Engine::Vector3 scale = parent.lossyScale();
+  auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+  return {div(turned.x, scale.x), div(turned.y, scale.y), div(turned.z, scale.z)};
 }
 
 }  // namespace Game

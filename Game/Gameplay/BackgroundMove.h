@@ -20,6 +20,9 @@ class BackgroundMove : public PFramework::Runtime::MonoCached {
   void Fields(Engine::FieldVisitor& v) override;
 
  private:
+  // A move given in the world, as the same move in `parent`'s local space.
+  static Engine::Vector3 InParentSpace(const Engine::Transform& parent, Engine::Vector3 worldMove);
+
   std::vector<Engine::Ref<Engine::Transform>> _children;
   float _bound = 0.0f;
   float _distance = 0.0f;

@@ -95,14 +95,26 @@ TEST_F(CameraAndBackground, TheBuiltLevelSetsTheFollowTargetAndItsBackground) {
 }
 
 TEST_F(CameraAndBackground, TilesScrollAtATenthOfTheCameraMove) {
+  // The drift is along the world's x axis however the tiles' parent is scaled or turned.
+  struct Case {
+    float scale;
+    float turn;  // degrees about z
+  };
   Engine::Transform* middle = Tiles();
-  host().Step();
-  const float worldBefore = middle->position().x;
-  const float cameraBefore = camera->transform()->position().x;
-  MoveCamera(10.0f);
-  EXPECT_NEAR(middle->position().x - worldBefore, 9.0f, 1e-4f) << "9 units right in the world";
-  EXPECT_NEAR((middle->position().x - camera->transform()->position().x) - (worldBefore - cameraBefore), -1.0f, 1e-4f)
-      << "1 unit left on screen";
+  Engine::Transform* tiles = middle->parent();
+  for (const Case c : {Case{1.0f, 0.0f}, Case{2.0f, 0.0f}, Case{0.5f, 30.0f}}) {
+    SCOPED_TRACE(testing::Message() << "scale " << c.scale << ", turn " << c.turn);
+    tiles->set_localScale({c.scale, c.scale, 1.0f});
+    tiles->set_localEulerAngles({0.0f, 0.0f, c.turn});
+    host().Step();
+    const Engine::Vector3 worldBefore = middle->position();
+    const float cameraBefore = camera->transform()->position().x;
+    MoveCamera(10.0f);
+    EXPECT_NEAR(middle->position().x - worldBefore.x, 9.0f, 1e-4f) << "9 units right in the world";
+    EXPECT_NEAR(middle->position().y, worldBefore.y, 1e-4f) << "and not up or down";
+    EXPECT_NEAR((middle->position().x - camera->transform()->position().x) - (worldBefore.x - cameraBefore), -1.0f, 1e-4f)
+        << "1 unit left on screen";
+  }
 }
 
 TEST_F(CameraAndBackground, TheMiddleTileWrapsWithinTheBound) {
