@@ -169,8 +169,9 @@ bool AnyBound(std::string_view action, Test test) {
 }  // namespace
 
 bool Input::GetAction(std::string_view action) { return AnyBound(action, &GetControl); }
-bool Input::GetActionDown(std::string_view action) { return AnyBound(action, &GetControlDown); }
-bool Input::GetActionUp(std::string_view action) { return AnyBound(action, &GetControlUp); }
+// Most frames press and release nothing: no binding needs looking up then.
+bool Input::GetActionDown(std::string_view action) { return !S().pressed.empty() && AnyBound(action, &GetControlDown); }
+bool Input::GetActionUp(std::string_view action) { return !S().released.empty() && AnyBound(action, &GetControlUp); }
 KeyBindings& Input::bindings() { return S().bindings; }
 std::optional<InputControl> Input::firstControlDown() {
   const auto& order = S().pressedInOrder;
