@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Core/ComponentClass.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Lifecycle.h"
 #include "Engine/Core/TypeRegistry.h"
@@ -28,6 +29,25 @@ void Component::DestroyNow() {
   if (it == list.end()) return;
   ++gameObject_->componentsVersion_;
   list.erase(it);  // deletes this
+}
+
+bool Behaviour::IgnoresContact(Contact which) const {
+  return class_ && (class_->inheritedContacts & (1u << static_cast<unsigned>(which)));
+}
+
+void Behaviour::SendContact(Contact which, const Collision2D* collision, Collider2D* other) {
+  if (IgnoresContact(which)) return;
+  s_inheritedCall = nullptr;
+  switch (which) {
+    case Contact::CollisionEnter: OnCollisionEnter2D(*collision); break;
+    case Contact::CollisionStay: OnCollisionStay2D(*collision); break;
+    case Contact::CollisionExit: OnCollisionExit2D(*collision); break;
+    case Contact::TriggerEnter: OnTriggerEnter2D(other); break;
+    case Contact::TriggerStay: OnTriggerStay2D(other); break;
+    case Contact::TriggerExit: OnTriggerExit2D(other); break;
+  }
+  // Only the base marks the call, and the base destroys nothing: `this` is still there then.
+  if (s_inheritedCall == this && class_) class_->inheritedContacts |= static_cast<uint8_t>(1u << static_cast<unsigned>(which));
 }
 
 void Behaviour::set_enabled(bool value) {

@@ -56,6 +56,7 @@ class Component : public Object {
   void DestroyNow() override;
 
  private:
+  friend class Behaviour;  // learns which contact callbacks its class leaves to the base
   friend class GameObject;
   friend class Lifecycle;
   friend class PlayerLoop;
@@ -86,12 +87,22 @@ class Behaviour : public Component {
 
   // Contact callbacks, sent after each physics step, also to disabled behaviours
   // (as the phone engine does): a handler that cares tests enabled() itself.
-  virtual void OnCollisionEnter2D(const Collision2D&) {}
-  virtual void OnCollisionStay2D(const Collision2D&) {}
-  virtual void OnCollisionExit2D(const Collision2D&) {}
-  virtual void OnTriggerEnter2D(Collider2D*) {}
-  virtual void OnTriggerStay2D(Collider2D*) {}
-  virtual void OnTriggerExit2D(Collider2D*) {}
+  // Senders go through SendContact, which skips what a class leaves to these.
+  virtual void OnCollisionEnter2D(const Collision2D&) { s_inheritedCall = this; }
+  virtual void OnCollisionStay2D(const Collision2D&) { s_inheritedCall = this; }
+  virtual void OnCollisionExit2D(const Collision2D&) { s_inheritedCall = this; }
+  virtual void OnTriggerEnter2D(Collider2D*) { s_inheritedCall = this; }
+  virtual void OnTriggerStay2D(Collider2D*) { s_inheritedCall = this; }
+  virtual void OnTriggerExit2D(Collider2D*) { s_inheritedCall = this; }
+
+  // The contact callbacks by number (a bit each in ComponentClass::inheritedContacts).
+  enum class Contact : uint8_t { CollisionEnter, CollisionStay, CollisionExit, TriggerEnter, TriggerStay, TriggerExit };
+  // Whether this class is known to leave `which` to the base: sending it does nothing.
+  bool IgnoresContact(Contact which) const;
+  // Sends one contact callback (`collision` for the collision ones, `other`
+  // for the trigger ones), unless the class is known to ignore it; the first
+  // call that reaches the base teaches that to the class.
+  void SendContact(Contact which, const Collision2D* collision, Collider2D* other);
 
   bool started() const { return started_; }
 

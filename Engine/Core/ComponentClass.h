@@ -35,6 +35,8 @@ class ComponentClass {
 
   // Per-frame callbacks (a LoopPhase's bit) this class was seen not to override.
   uint8_t inheritedCallbacks = 0;
+  // Contact callbacks (a Behaviour::Contact's bit) this class was seen not to override.
+  uint8_t inheritedContacts = 0;
 
  private:
   static int NextLookupIndex();

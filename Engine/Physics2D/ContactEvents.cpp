@@ -27,9 +27,8 @@ ContactEvents::ContactEvents() {
   receiverIds_.reserve(16);
 }
 
-ContactEvents::Record ContactEvents::Capture(b2Contact* contact, bool begin) {
+ContactEvents::Record ContactEvents::Sides(b2Contact* contact) {
   Record r;
-  r.begin = begin;
   b2Fixture* fa = contact->GetFixtureA();
   b2Fixture* fb = contact->GetFixtureB();
   r.trigger = fa->IsSensor() || fb->IsSensor();
@@ -47,6 +46,14 @@ ContactEvents::Record ContactEvents::Capture(b2Contact* contact, bool begin) {
   };
   r.a = side(fa);
   r.b = side(fb);
+  return r;
+}
+
+ContactEvents::Record ContactEvents::Capture(b2Contact* contact, bool begin) {
+  Record r = Sides(contact);
+  r.begin = begin;
+  b2Fixture* fa = contact->GetFixtureA();
+  b2Fixture* fb = contact->GetFixtureB();
   b2Body* ba = fa->GetBody();
   b2Body* bb = fb->GetBody();
   r.relativeAtCentres = FromB2(bb->GetLinearVelocity() - ba->GetLinearVelocity());
@@ -101,6 +108,9 @@ void ContactEvents::Dispatch(b2World& world, uint64_t step) {
                                         UnpackId(c->GetFixtureB()->GetUserData().pointer));
     if (!p || !p->listened || p->enteredStep == step || p->stayStep == step) continue;
     p->stayStep = step;
+    // Working out the contact's points is most of a stay: only for a pair someone hears.
+    Record sides = Sides(c);
+    if (!Wanted(sides, Callback(p->trigger, Phase::Stay))) continue;
     stays_.push_back(Capture(c, true));
     stays_.back().trigger = p->trigger;
   }
@@ -139,6 +149,22 @@ void ContactEvents::CollectBehaviours(ObjectId objectId) {
   if (auto* go = Resolve<GameObject>(objectId)) receivers_.Collect(*go, receiverIds_);
 }
 
+Behaviour::Contact ContactEvents::Callback(bool trigger, Phase phase) {
+  using Contact = Behaviour::Contact;
+  switch (phase) {
+    case Phase::Enter: return trigger ? Contact::TriggerEnter : Contact::CollisionEnter;
+    case Phase::Stay: return trigger ? Contact::TriggerStay : Contact::CollisionStay;
+    case Phase::Exit: break;
+  }
+  return trigger ? Contact::TriggerExit : Contact::CollisionExit;
+}
+
+bool ContactEvents::Wanted(const Record& r, Behaviour::Contact which) {
+  for (ObjectId id : {r.a.colliderObject, r.a.bodyObject, r.b.colliderObject, r.b.bodyObject})
+    if (auto* go = Resolve<GameObject>(id); go && receivers_.Takes(*go, which)) return true;
+  return false;
+}
+
 bool ContactEvents::Listened(const Record& r) {
   for (ObjectId id : {r.a.colliderObject, r.a.bodyObject, r.b.colliderObject, r.b.bodyObject})
     if (auto* go = Resolve<GameObject>(id); go && receivers_.Any(*go)) return true;
@@ -153,20 +179,16 @@ void ContactEvents::DeliverSide(const Record& r, bool sideA, Phase phase) {
     if (!target) continue;
     CollectBehaviours(target);
     // Ids, resolved right before each call: a handler may destroy the next one.
+    const Behaviour::Contact which = Callback(r.trigger, phase);
     for (ObjectId id : receiverIds_) {
       auto* b = Resolve<Behaviour>(id);
-      if (!b) continue;
+      if (!b || b->IgnoresContact(which)) continue;
       if (r.trigger) {
-        Collider2D* otherCollider = Resolve<Collider2D>(other.collider);
-        if (phase == Phase::Enter) b->OnTriggerEnter2D(otherCollider);
-        else if (phase == Phase::Stay) b->OnTriggerStay2D(otherCollider);
-        else b->OnTriggerExit2D(otherCollider);
+        b->SendContact(which, nullptr, Resolve<Collider2D>(other.collider));
       } else {
         Collision2D c;
         Fill(c, r, sideA);
-        if (phase == Phase::Enter) b->OnCollisionEnter2D(c);
-        else if (phase == Phase::Stay) b->OnCollisionStay2D(c);
-        else b->OnCollisionExit2D(c);
+        b->SendContact(which, &c, nullptr);
       }
     }
   }

@@ -54,7 +54,12 @@ class ContactEvents {
     Vector2 relativeAtCentres;
     Vector2 normal;  // from A to B
   };
+  // Who touches whom (colliders, bodies, their objects), without the points.
+  static Record Sides(b2Contact* contact);
   static Record Capture(b2Contact* contact, bool begin);
+  static Behaviour::Contact Callback(bool trigger, Phase phase);
+  // Some receiver on either side takes `which` (or is not yet known to ignore it).
+  bool Wanted(const Record& r, Behaviour::Contact which);
   void Deliver(const Record& r, Phase phase);
   void DeliverSide(const Record& r, bool sideA, Phase phase);
   void CollectBehaviours(ObjectId objectId);

@@ -55,4 +55,16 @@ bool ContactReceivers::Any(const GameObject& go) {
   return std::any_of(components.begin() + kMaskBits, components.end(), [](const auto& c) { return IsReceiver(*c); });
 }
 
+bool ContactReceivers::Takes(const GameObject& go, Behaviour::Contact which) {
+  const Entry& e = Lookup(go);
+  const auto& components = go.components();
+  auto takes = [which](const Component& c) { return !static_cast<const Behaviour&>(c).IgnoresContact(which); };
+  for (uint64_t m = e.mask; m; m &= m - 1)
+    if (takes(*components[static_cast<size_t>(std::countr_zero(m))])) return true;
+  if (e.more)
+    for (size_t i = kMaskBits; i < components.size(); ++i)
+      if (IsReceiver(*components[i]) && takes(*components[i])) return true;
+  return false;
+}
+
 }  // namespace Engine

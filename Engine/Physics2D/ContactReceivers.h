@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 
 namespace Engine {
@@ -20,6 +21,8 @@ class ContactReceivers {
   // Appends the ids of the object's receivers, in component order.
   void Collect(const GameObject& go, std::vector<ObjectId>& out);
   bool Any(const GameObject& go);
+  // Some receiver of the object takes the callback `which` (or is not yet known to ignore it).
+  bool Takes(const GameObject& go, Behaviour::Contact which);
 
   static bool IsReceiver(const Component& c);
 

@@ -238,6 +238,36 @@ TEST_F(ContactEventsTest, ReceiversFollowChangesToTheComponentList) {
   }
 }
 
+TEST_F(ContactEventsTest, ACallbackAClassLeavesAloneIsSkippedWhileOthersStillHearIt) {
+  // Takes enters only: once its class is seen to leave stays to the base, a
+  // pair that only it hears costs no stays, yet a receiver that takes them,
+  // added later, hears every one, and a second object of the class its enter.
+  struct EntersOnly : Behaviour {
+    int enters = 0;
+    void OnCollisionEnter2D(const Collision2D&) override { ++enters; }
+  };
+  Floor();
+  auto ball = [&](float x) {
+    GameObject* go = Make("Ball", {x, 0.5f});
+    Body(go);
+    Circle(go, 0.5f);
+    return go;
+  };
+  GameObject* first = ball(0.0f);
+  auto* quiet = first->AddComponent<EntersOnly>();
+  Step(10);
+  EXPECT_EQ(quiet->enters, 1);
+  ContactLog* log = first->AddComponent<ContactLog>();
+  auto* second = ball(3.0f)->AddComponent<EntersOnly>();
+  Step(5);
+  EXPECT_EQ(log->Count("stay"), 5);
+  EXPECT_EQ(second->enters, 1);
+  first->transform()->set_position({0, 5, 0});
+  Step(2);
+  EXPECT_EQ(log->Count("exit"), 1);
+  EXPECT_EQ(quiet->enters, 1);
+}
+
 TEST_F(ContactEventsTest, AnObjectInAFreedSlotIsNotTakenForTheOneBefore) {
   Floor();
   GameObject* first = Make("First", {0, 0.5f});
