@@ -259,6 +259,7 @@ void TweenCore::MarkKilled() {
 
 void TweenCore::AdoptInto(SequenceCore* parent) {
   parent_ = parent;
+  Tweens::NoteAdopted();
   autoKill = false;
   playing_ = false;
   delay = 0.0f;

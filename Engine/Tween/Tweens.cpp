@@ -21,6 +21,7 @@ struct Registry {
   std::vector<uint32_t> freeSlots;
   std::vector<TweenCore*> order;   // tweens on their own, in creation order
   std::vector<TweenCore*> killed;  // waiting for OnKill and release
+  bool adopted = false;            // `order` may hold a tween that went into a sequence
   int depth = 0;
   bool hooked = false;
 };
@@ -109,10 +110,15 @@ void Tweens::NoteKilled(TweenCore* tween) {
   if (State().depth == 0) Flush();
 }
 
+void Tweens::NoteAdopted() { State().adopted = true; }
+
 void Tweens::Flush() {
   Registry& r = State();
-  if (r.depth > 0 || r.killed.empty()) {
-    if (r.depth == 0) std::erase_if(r.order, [](TweenCore* t) { return !OnItsOwn(t); });
+  if (r.depth > 0) return;
+  if (r.killed.empty()) {
+    // Only a tween taken into a sequence can have left `order` without dying.
+    if (r.adopted) std::erase_if(r.order, [](TweenCore* t) { return !OnItsOwn(t); });
+    r.adopted = false;
     return;
   }
   ++r.depth;
@@ -124,6 +130,7 @@ void Tweens::Flush() {
   }
   --r.depth;
   std::erase_if(r.order, [](TweenCore* t) { return !OnItsOwn(t); });
+  r.adopted = false;
   for (TweenCore* t : r.killed) {
     Slot& s = r.slots[t->slot_];
     r.freeSlots.push_back(t->slot_);

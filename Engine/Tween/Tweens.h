@@ -80,6 +80,8 @@ class Tweens {
   // Internal: the core behind a handle, or null once it was killed.
   static TweenCore* Resolve(uint32_t slot, uint32_t generation);
   static void NoteKilled(TweenCore* tween);
+  // Internal: a tween went into a sequence, so it is no longer on its own.
+  static void NoteAdopted();
 
  private:
   static TweenHandle Adopt(std::unique_ptr<TweenCore> tween);
