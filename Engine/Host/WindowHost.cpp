@@ -42,24 +42,12 @@ WindowHost::WindowHost(WindowOptions options) : options_(std::move(options)), co
   windowedWidth_ = options_.width;
   windowedHeight_ = options_.height;
   LoadSettings();
-  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  // Made for OpenGL at once, so the GL renderer need not make the window again;
-  // without GL, a plain one for the software renderer.
-  for (Uint32 gl : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedWidth_,
-                               windowedHeight_, flags | gl);
-    if (window_) break;
-  }
-  if (!window_) {
-    std::string error = SDL_GetError();
-    SDL_QuitSubSystem(kSubsystems);
-    throw std::runtime_error("cannot open a window: " + error);
-  }
-  SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
-  // The screen's size until the renderer says: the window's pixels, which it draws.
-  int pixelsWide = 0, pixelsHigh = 0;
-  SDL_GetWindowSizeInPixels(window_, &pixelsWide, &pixelsHigh);
-  Screen::SetSize(pixelsWide, pixelsHigh);
+  // The screen's size until the window and its renderer exist (LoadScene makes
+  // them beside the first scene): the window's pixels as asked, or the desktop's.
+  int wide = windowedWidth_, high = windowedHeight_;
+  SDL_DisplayMode desktop{};
+  if (fullscreen_ && SDL_GetDesktopDisplayMode(0, &desktop) == 0) wide = desktop.w, high = desktop.h;
+  Screen::SetSize(wide, high);
   Screen::SetFullScreen(fullscreen_);
   // The settings' full-screen switch reaches the window through the Screen.
   s_windowHost = this;
@@ -72,20 +60,38 @@ WindowHost::WindowHost(WindowOptions options) : options_(std::move(options)), co
   AudioClip::HoldSynthesis(true);
 }
 
+bool WindowHost::MakeWindow(std::string& error) {
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  // Made for OpenGL at once, so the GL renderer need not make the window again;
+  // without GL, a plain one for the software renderer.
+  for (Uint32 gl : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedWidth_,
+                               windowedHeight_, flags | gl);
+    if (window_) break;
+  }
+  if (!window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, kMinWidth, kMinHeight);
+  return true;
+}
+
 bool WindowHost::LoadScene(int buildIndex) {
   if (device_) return core_.LoadScene(buildIndex);
-  // Making the renderer takes a tenth of a second on a software GL driver
-  // (far more on a busy machine), so the first scene loads beside it, on a
-  // thread of its own: this one makes the renderer, touching nothing but SDL,
-  // while the game runs the loading frames there, and the objects waking in
-  // them send their art to the picture workers (RenderDevice::framesDrawn).
-  // The game goes on here once the scene has loaded.
+  // Opening the window and making its renderer take a tenth of a second or
+  // two on a software GL driver (far more on a busy machine), so the first
+  // scene loads beside them, on a thread of its own: this one makes them,
+  // touching nothing but SDL, while the game runs the loading frames there,
+  // and the objects waking in them send their art to the picture workers
+  // (RenderDevice::framesDrawn). The game goes on here once the scene has loaded.
   struct Coming {
     Coming() { RenderDevice::SetDeviceComing(true); }
     ~Coming() { RenderDevice::SetDeviceComing(false); }
   };
   bool loaded = false;
   std::exception_ptr failure;
+  std::string windowError;
   SDL_Renderer* renderer = nullptr;
   {
     Coming coming;
@@ -96,9 +102,10 @@ bool WindowHost::LoadScene(int buildIndex) {
         failure = std::current_exception();
       }
     });
-    renderer = RenderDevice::MakeWindowRenderer(window_, options_.vsync);
+    if (MakeWindow(windowError)) renderer = RenderDevice::MakeWindowRenderer(window_, options_.vsync);
     loader.join();
   }
+  if (!window_) throw std::runtime_error(windowError);
   UseRenderer(renderer);
   if (failure) std::rethrow_exception(failure);
   return loaded;
@@ -111,7 +118,11 @@ void WindowHost::UseRenderer(SDL_Renderer* renderer) {
 }
 
 RenderDevice& WindowHost::device() {
-  if (!device_) UseRenderer(RenderDevice::MakeWindowRenderer(window_, options_.vsync));
+  if (!device_) {
+    std::string error;
+    if (!window_ && !MakeWindow(error)) throw std::runtime_error(error);
+    UseRenderer(RenderDevice::MakeWindowRenderer(window_, options_.vsync));
+  }
   return *device_;
 }
 

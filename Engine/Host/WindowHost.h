@@ -3,8 +3,8 @@
 // input, frame pacing at Application::targetFrameRate (vsync when the display
 // offers it), pause while the window is minimised (losing focus is only told), fullscreen on F11
 // and Alt+Enter, and the window's size kept between runs. Scene set-up is the
-// headless host's, so both run the same start-up. The renderer is made while
-// the first scene loads, and the workers rasterise the art that scene shows.
+// headless host's, so both run the same start-up. The window and its renderer
+// are made while the first scene loads, and the workers rasterise its art.
 #include <SDL.h>
 
 #include <chrono>
@@ -35,7 +35,8 @@ class WindowHost {
   // leaves the video system up for the window (ReleaseCheckedVideo if none follows).
   static bool Available(std::string& why);
   static void ReleaseCheckedVideo();
-  // Throws std::runtime_error when no window can be opened.
+  // Throws std::runtime_error when the video system cannot start; the window
+  // opens with the first LoadScene (which throws it when none can be opened).
   explicit WindowHost(WindowOptions options);
   ~WindowHost();
   WindowHost(const WindowHost&) = delete;
@@ -50,7 +51,7 @@ class WindowHost {
   void ToggleFullscreen();
   bool closeRequested() const { return closeRequested_; }
 
-  SDL_Window* window() const { return window_; }
+  SDL_Window* window() const { return window_; }  // null until the first LoadScene
   RenderDevice& device();
   HeadlessHost& core() { return core_; }
 
@@ -61,6 +62,7 @@ class WindowHost {
   void LoadSettings();
   void SaveSettings() const;
   void Pace();
+  bool MakeWindow(std::string& error);
   void UseRenderer(SDL_Renderer* renderer);
 
   WindowOptions options_;
