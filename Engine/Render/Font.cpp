@@ -94,12 +94,7 @@ Vector2 Font::Measure(std::string_view text) {
   return {static_cast<float>(widest), height};
 }
 
-std::shared_ptr<Texture> Font::Rasterize(std::string_view text) {
-  if (text.empty()) return nullptr;
-  if (auto it = cache_.find(text); it != cache_.end()) {
-    lru_.splice(lru_.end(), lru_, it->second.use);
-    return it->second.texture;
-  }
+Image Font::Picture(std::string_view text) {
   Vector2 size = Measure(text);
   Image image(std::max(1, static_cast<int>(size.x)), std::max(1, static_cast<int>(size.y)), Rgba8{255, 255, 255, 0});
   int y = 0;
@@ -112,7 +107,18 @@ std::shared_ptr<Texture> Font::Rasterize(std::string_view text) {
     }
     y += static_cast<int>(lineHeight());
   }
-  auto texture = Texture::FromImage(std::move(image));
+  return image;
+}
+
+std::shared_ptr<Texture> Font::Rasterize(std::string_view text) {
+  if (text.empty()) return nullptr;
+  if (auto it = cache_.find(text); it != cache_.end()) {
+    lru_.splice(lru_.end(), lru_, it->second.use);
+    return it->second.texture;
+  }
+  // Fonts live as long as the process, so the picture can be made again
+  // from this one once a window's device has its own copy.
+  auto texture = Texture::FromImage(Picture(text), [this, words = std::string(text)] { return Picture(words); });
   lru_.emplace_back(text);
   cache_[lru_.back()] = {texture, std::prev(lru_.end())};
   while (cache_.size() > kCacheLimit) {

@@ -46,6 +46,8 @@ class Font {
 
  private:
   Font(TTF_Font* font, int pixelSize) : font_(font), pixelSize_(pixelSize) {}
+  // What Rasterize shows: white, the glyphs' coverage in the alpha.
+  Image Picture(std::string_view text);
   TTF_Font* font_;
   int pixelSize_;
   std::string measured_;  // the line being measured

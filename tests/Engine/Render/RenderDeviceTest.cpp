@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Engine/Render/RenderDevice.h"
+#include "Engine/Render/Font.h"
 #include "Engine/Render/Sprite.h"
 
 namespace {
@@ -124,6 +125,16 @@ TEST_F(WindowDevice, APictureOnlyTheCpuHasOrOneChangedInPlaceStays) {
   Drawn(*device_, *edited, 64.0f);
   EXPECT_TRUE(edited->imageHeld()) << "the edit exists only here";
   EXPECT_EQ(edited->image().at(0, 0), (Rgba8{255, 0, 0, 255}));
+}
+
+TEST_F(WindowDevice, ATextsPictureLetGoIsRasterisedAgainToTheSamePixels) {
+  Font* font = Font::Get("DejaVuSans", 31);
+  ASSERT_NE(font, nullptr);
+  std::shared_ptr<Texture> texture = font->Rasterize("Checkpoint 3");
+  const Image first = texture->image();
+  Drawn(*device_, *texture, 100.0f);
+  ASSERT_FALSE(texture->imageHeld());
+  EXPECT_TRUE(SamePixels(texture->image(), first));
 }
 
 TEST_F(WindowDevice, ASpritesArtLetGoIsRasterisedAgainToTheSamePixels) {
