@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "Engine/Core/Debug.h"
 #include "Engine/Core/FieldVisitor.h"
@@ -14,11 +13,6 @@
 
 namespace Engine {
 namespace {
-
-template <class T>
-bool SameBits(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 std::vector<Animator*>& Running() {
   static std::vector<Animator*> list;
@@ -161,16 +155,11 @@ void Animator::Write(Binding& b, float v) {
     case AnimatedProperty::PositionZ: if (p.z != v) t->set_localPosition({p.x, p.y, v}); break;
     case AnimatedProperty::RotationZ: {
       const Quaternion from = t->localRotation();
-      if (!b.turnKnown || !SameBits(b.turnValue, v) || !SameBits(b.turnFrom, from)) {
-        const Vector3 e = t->localEulerAngles();
-        b.turnKnown = true;
-        b.turnValue = v;
-        b.turnFrom = from;
-        b.turnRaw = Quaternion::Euler(e.x, e.y, v);
-        b.turnTo = b.turnRaw.normalized();
-      }
+      // A turn about z alone (every 2D pose) has no other angles to keep: they are 0.
+      const Vector3 e = from.x == 0.0f && from.y == 0.0f ? Vector3{} : t->localEulerAngles();
+      const Quaternion to = Quaternion::Euler(e.x, e.y, v);
       // Rewriting an unchanged turn would still count as a move (a body under it would jump).
-      if (!(b.turnTo == from)) t->set_localRotation(b.turnRaw);
+      if (!(to.normalized() == from)) t->set_localRotation(to);
       break;
     }
     case AnimatedProperty::ScaleX: if (s.x != v) t->set_localScale({v, s.y, s.z}); break;

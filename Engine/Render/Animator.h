@@ -12,7 +12,6 @@
 
 #include "Engine/Core/Asset.h"
 #include "Engine/Core/Component.h"
-#include "Engine/Core/Quaternion.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Render/AnimatorController.h"
 
@@ -83,12 +82,6 @@ class Animator final : public Behaviour {
     Ref<SpriteRenderer> sprite;
     float rest = 0.0f;
     float value = 0.0f;  // being blended this frame
-    // The last turn worked out: at `turnValue` from `turnFrom` (bit for bit)
-    // it is `turnTo` (`turnRaw` before normalising). Working a turn out is
-    // trigonometry, and most frames ask the same question again.
-    bool turnKnown = false;
-    float turnValue = 0.0f;
-    Quaternion turnFrom, turnRaw, turnTo;
   };
   void Bind();
   int FindBinding(const std::string& path, AnimatedProperty kind);
