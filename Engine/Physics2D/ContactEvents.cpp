@@ -190,6 +190,8 @@ void ContactEvents::DeliverSide(const Record& r, bool sideA, Phase phase) {
         Fill(c, r, sideA);
         b->SendContact(which, &c, nullptr);
       }
+      // By id again: the handler may have destroyed it.
+      if (auto* still = Resolve<Behaviour>(id); still && still->IgnoresContact(which)) receivers_.NoteLearnt();
     }
   }
 }

@@ -28,14 +28,30 @@ const ContactReceivers::Entry& ContactReceivers::Lookup(const GameObject& go) {
   const ObjectId id = go.id();
   if (id.index >= entries_.size()) entries_.resize(std::max<size_t>(id.index + 1, 2 * entries_.size()));
   Entry& e = entries_[id.index];
-  if (e.generation == id.generation && e.version == go.componentsVersion()) return e;
-  e.generation = id.generation;
-  e.version = go.componentsVersion();
-  e.mask = 0;
   const auto& components = go.components();
-  e.more = components.size() > kMaskBits;
-  for (size_t i = 0; i < components.size() && i < kMaskBits; ++i)
-    if (IsReceiver(*components[i])) e.mask |= uint64_t{1} << i;
+  if (e.generation != id.generation || e.version != go.componentsVersion()) {
+    e.generation = id.generation;
+    e.version = go.componentsVersion();
+    e.mask = 0;
+    e.more = components.size() > kMaskBits;
+    for (size_t i = 0; i < components.size() && i < kMaskBits; ++i)
+      if (IsReceiver(*components[i])) e.mask |= uint64_t{1} << i;
+    e.learnt = learnt_ - 1;  // the callbacks taken are worked out below
+  }
+  if (e.learnt != learnt_) {
+    e.learnt = learnt_;
+    unsigned takes = 0;
+    auto add = [&](const Component& c) {
+      const auto& b = static_cast<const Behaviour&>(c);
+      for (unsigned k = 0; k <= static_cast<unsigned>(Behaviour::Contact::TriggerExit); ++k)
+        if (!b.IgnoresContact(static_cast<Behaviour::Contact>(k))) takes |= 1u << k;
+    };
+    for (uint64_t m = e.mask; m; m &= m - 1) add(*components[static_cast<size_t>(std::countr_zero(m))]);
+    if (e.more)
+      for (size_t i = kMaskBits; i < components.size(); ++i)
+        if (IsReceiver(*components[i])) add(*components[i]);
+    e.takes = static_cast<uint8_t>(takes);
+  }
   return e;
 }
 
@@ -56,15 +72,7 @@ bool ContactReceivers::Any(const GameObject& go) {
 }
 
 bool ContactReceivers::Takes(const GameObject& go, Behaviour::Contact which) {
-  const Entry& e = Lookup(go);
-  const auto& components = go.components();
-  auto takes = [which](const Component& c) { return !static_cast<const Behaviour&>(c).IgnoresContact(which); };
-  for (uint64_t m = e.mask; m; m &= m - 1)
-    if (takes(*components[static_cast<size_t>(std::countr_zero(m))])) return true;
-  if (e.more)
-    for (size_t i = kMaskBits; i < components.size(); ++i)
-      if (IsReceiver(*components[i]) && takes(*components[i])) return true;
-  return false;
+  return Lookup(go).takes & (1u << static_cast<unsigned>(which));
 }
 
 }  // namespace Engine

@@ -23,6 +23,8 @@ class ContactReceivers {
   bool Any(const GameObject& go);
   // Some receiver of the object takes the callback `which` (or is not yet known to ignore it).
   bool Takes(const GameObject& go, Behaviour::Contact which);
+  // A class was just seen to leave a contact callback to the base.
+  void NoteLearnt() { ++learnt_; }
 
   static bool IsReceiver(const Component& c);
 
@@ -33,10 +35,13 @@ class ContactReceivers {
     uint32_t version = 0;     // its componentsVersion() then
     uint64_t mask = 0;        // bit i: components()[i] is a receiver
     bool more = false;        // it had more than kMaskBits components
+    uint32_t learnt = 0;      // learnt_ when `takes` was worked out
+    uint8_t takes = 0;        // the contact callbacks some receiver may take (Behaviour::Contact bits)
   };
   const Entry& Lookup(const GameObject& go);
 
   std::vector<Entry> entries_;  // by object table slot, reused with the slot
+  uint32_t learnt_ = 1;         // bumped by NoteLearnt: every entry's `takes` is worked out again
 };
 
 }  // namespace Engine
