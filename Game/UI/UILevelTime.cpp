@@ -1,8 +1,6 @@
 #include "Game/UI/UILevelTime.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "Engine/Core/FieldVisitor.h"
 #include "Engine/Core/Time.h"
@@ -18,13 +16,20 @@ using PFramework::Runtime::StaticBus;
 namespace {
 
 // "12.34" with halves rounded away from zero, written into a short string so
-// that the per-frame update needs no heap.
+// that the per-step update needs no heap; digit by digit, since formatting
+// through printf cost more than all the rest of the timer.
 std::string TwoDecimals(float seconds) {
   const long long cents = std::llround(static_cast<double>(seconds) * 100.0);
+  unsigned long long left = cents < 0 ? 0ull - static_cast<unsigned long long>(cents) : static_cast<unsigned long long>(cents);
   char buffer[24];
-  std::snprintf(buffer, sizeof buffer, "%s%lld.%02lld", cents < 0 ? "-" : "", std::llabs(cents) / 100,
-                std::llabs(cents) % 100);
-  return buffer;
+  char* at = buffer + sizeof buffer;
+  for (int digit = 0; digit < 3 || left > 0; ++digit) {
+    if (digit == 2) *--at = '.';
+    *--at = static_cast<char>('0' + left % 10);
+    left /= 10;
+  }
+  if (cents < 0) *--at = '-';
+  return std::string(at, buffer + sizeof buffer);
 }
 
 }  // namespace
