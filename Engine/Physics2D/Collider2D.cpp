@@ -30,7 +30,13 @@ void WakeOverlapping(b2Body* host) {
     }
 }
 
+// Room most colliders' shapes fit in, taken as the collider is made (with its
+// level), so one first switched on mid-ride allocates nothing for its list.
+constexpr size_t kUsualShapes = 4;
+
 }  // namespace
+
+Collider2D::Collider2D() { fixtures_.reserve(kUsualShapes); }
 
 Collider2D::~Collider2D() {
   if (host_) Detach();

@@ -23,6 +23,7 @@ class ShapeBuilder;
 
 class Collider2D : public Behaviour {
  public:
+  Collider2D();
   ~Collider2D() override;
 
   bool isTrigger() const { return isTrigger_; }

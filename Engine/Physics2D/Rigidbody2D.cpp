@@ -72,6 +72,10 @@ float TransformAngle(const Transform* t) {
 
 }  // namespace
 
+// Room for the colliders of most bodies, taken with the level: a body first
+// made mid-ride gathers its colliders without allocating.
+Rigidbody2D::Rigidbody2D() { colliders_.reserve(4); }
+
 Rigidbody2D::~Rigidbody2D() {
   if (body_) DestroyBody();
 }

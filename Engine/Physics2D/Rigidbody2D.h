@@ -31,6 +31,7 @@ class Rigidbody2D : public Behaviour {
  public:
   static constexpr float kDefaultAngularDrag = 0.05f;
 
+  Rigidbody2D();
   ~Rigidbody2D() override;
 
   RigidbodyType2D bodyType() const { return type_; }

@@ -40,7 +40,8 @@ void CameraRigShake::Shake(const ShakePreset& preset) {
   // Each shake gets its own phase so two at once do not cancel out; the
   // sequence is fixed, so runs repeat exactly.
   ++started_;
-  shakes_.push_back({preset, 0.0f, static_cast<float>(started_) * 2.39996f});
+  shakes_.push_back({preset.strength, preset.duration, preset.frequency, preset.rotation, preset.unscaledTime, 0.0f,
+                     static_cast<float>(started_) * 2.39996f});
 }
 
 void CameraRigShake::StopShaking() {
@@ -54,19 +55,19 @@ void CameraRigShake::Step(float dt, float unscaledDt) {
   offset_ = {};
   roll_ = 0.0f;
   for (Running& r : shakes_) {
-    r.elapsed += r.preset.unscaledTime ? unscaledDt : dt;
-    float t = r.preset.duration > 0.0f ? r.elapsed / r.preset.duration : 1.0f;
+    r.elapsed += r.unscaledTime ? unscaledDt : dt;
+    float t = r.duration > 0.0f ? r.elapsed / r.duration : 1.0f;
     if (t >= 1.0f) continue;
     float fade = (1.0f - t) * (1.0f - t);
-    float w = 6.2831853f * r.preset.frequency * r.elapsed;
+    float w = 6.2831853f * r.frequency * r.elapsed;
     // Two incommensurate sines per axis read as noise, not as a wobble.
     float nx = 0.7f * std::sin(w + r.phase) + 0.3f * std::sin(2.31f * w + 1.7f * r.phase);
     float ny = 0.7f * std::sin(1.13f * w + 2.1f * r.phase) + 0.3f * std::sin(2.77f * w + 0.4f * r.phase);
     float nr = std::sin(0.87f * w + 3.3f * r.phase);
-    offset_ += Vector2{nx * r.preset.strength.x, ny * r.preset.strength.y} * fade;
-    roll_ += nr * r.preset.rotation * fade;
+    offset_ += Vector2{nx * r.strength.x, ny * r.strength.y} * fade;
+    roll_ += nr * r.rotation * fade;
   }
-  std::erase_if(shakes_, [](const Running& r) { return r.elapsed >= r.preset.duration; });
+  std::erase_if(shakes_, [](const Running& r) { return r.elapsed >= r.duration; });
   stepped_ = Time::frameCount();
 }
 
@@ -95,6 +96,7 @@ void CameraRigShake::LateUpdate() {
 void CameraRigShake::OnDisable() { StopShaking(); }
 
 void CameraRigShake::Start() {
+  shakes_.reserve(kMostShakesAtOnce);  // a blast's shake, mid-ride, finds its room
   if (_playOnStart >= 0) Shake(_playOnStart);
 }
 

@@ -49,13 +49,20 @@ class CameraRigShake final : public Behaviour {
   void OnDisable() override;
 
  private:
+  // A shake playing: the preset's motion without its name, so starting one
+  // copies no string.
   struct Running {
-    ShakePreset preset;
+    Vector2 strength;
+    float duration = 0.0f;
+    float frequency = 0.0f;
+    float rotation = 0.0f;
+    bool unscaledTime = false;
     float elapsed = 0.0f;
     float phase = 0.0f;
   };
   void Apply();
 
+  static constexpr size_t kMostShakesAtOnce = 4;
   std::vector<ShakePreset> _shakePresets{ShakePreset{}};
   int _playOnStart = -1;  // a preset to play when the object first runs; -1: none
   std::vector<Running> shakes_;
