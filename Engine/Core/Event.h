@@ -1,7 +1,9 @@
 #pragma once
 // An ordered multicast list of delegates: append on add, remove the last equal
 // listener on remove. Invocation walks a snapshot, so listeners may add or
-// remove listeners while it runs; invoking allocates nothing.
+// remove listeners while it runs; invoking allocates nothing, and neither do
+// adding and removing outside an invocation once the list has had the room
+// (the list is changed in place unless an invocation still walks it).
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -16,9 +18,7 @@ class Event {
   using Listener = Delegate<void(Args...)>;
 
   void Add(Listener l) {
-    auto next = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
-    next->push_back(std::move(l));
-    list_ = std::move(next);
+    Writable().push_back(std::move(l));
   }
   template <class C, class M>
   void Add(C* receiver, M method) { Add(Listener(receiver, method)); }
@@ -28,22 +28,25 @@ class Event {
     if (!list_) return false;
     auto it = std::find(list_->rbegin(), list_->rend(), l);
     if (it == list_->rend()) return false;
-    auto next = std::make_shared<List>(*list_);
-    next->erase(next->begin() + (std::distance(it, list_->rend()) - 1));
-    list_ = next->empty() ? nullptr : std::move(next);
+    const auto at = std::distance(it, list_->rend()) - 1;
+    List& list = Writable();
+    list.erase(list.begin() + at);
     return true;
   }
   template <class C, class M>
   bool Remove(C* receiver, M method) { return Remove(Listener(receiver, method)); }
 
-  void Clear() { list_.reset(); }
-  bool empty() const { return !list_; }
+  void Clear() {
+    if (list_ && list_.use_count() == 1) list_->clear();
+    else list_.reset();
+  }
+  bool empty() const { return !list_ || list_->empty(); }
   size_t size() const { return list_ ? list_->size() : 0; }
 
   // A throwing listener stops the walk and the exception reaches the caller.
   void Invoke(Args... args) const {
     std::shared_ptr<const List> snapshot = list_;
-    if (!snapshot) return;
+    if (!snapshot || snapshot->empty()) return;
     for (const Listener& l : *snapshot) l(args...);
   }
   void operator()(Args... args) const { Invoke(args...); }
@@ -53,7 +56,14 @@ class Event {
 
  private:
   using List = std::vector<Listener>;
-  std::shared_ptr<const List> list_;
+  // The list to change: this one, unless an invocation walks it (then a copy,
+  // so the walk keeps what it started with).
+  List& Writable() {
+    if (!list_) list_ = std::make_shared<List>();
+    else if (list_.use_count() > 1) list_ = std::make_shared<List>(*list_);
+    return *list_;
+  }
+  std::shared_ptr<List> list_;
 };
 
 }  // namespace Engine
