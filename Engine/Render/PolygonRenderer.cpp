@@ -136,7 +136,12 @@ void PolygonRenderer::Fields(FieldVisitor& v) {
   v("edgeWidth", _edgeWidth);
   v("stripeLength", _stripeLength);
   v("topFacing", _topFacing);
-  if (v.reading()) prepared_ = false;
+  if (v.reading()) {
+    // Triangulated as it is read, with its level: a piece first shown
+    // mid-ride (a breaking plank's) draws without allocating.
+    prepared_ = false;
+    Prepare();
+  }
 }
 
 }  // namespace Engine
