@@ -11,8 +11,8 @@ void PolygonCollider2D::set_points(std::vector<Vector2> points) {
 }
 
 void PolygonCollider2D::BuildShapes(ShapeBuilder& b) const {
-  std::vector<Vector2> shifted;
-  shifted.reserve(points_.size());
+  thread_local std::vector<Vector2> shifted;  // kept: building mid-ride allocates nothing
+  shifted.clear();
   for (Vector2 p : points_) shifted.push_back(p + offset());
   b.AddPolygon(shifted);
 }

@@ -14,7 +14,11 @@ void TrailRenderer::Clear() { points_.clear(); }
 void TrailRenderer::OnRendererEnable() { points_.clear(); }
 
 void TrailRenderer::Age(double now) {
-  while (!points_.empty() && now - points_.front().born > _time) points_.pop_front();
+  // A list that keeps its room (a deque takes a new block every few dozen
+  // points as the trail moves on); the few points left slide to the front.
+  size_t aged = 0;
+  while (aged < points_.size() && now - points_[aged].born > _time) ++aged;
+  points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(aged));
 }
 
 void TrailRenderer::LateUpdate() {

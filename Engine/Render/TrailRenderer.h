@@ -3,7 +3,7 @@
 // out `time` seconds later, narrowing from the start width at the object to
 // the end width at the tail. Switching emitting off stops new points; the
 // ribbon already laid lives out its time.
-#include <deque>
+#include <vector>
 
 #include "Engine/Core/Color.h"
 #include "Engine/Render/Renderer.h"
@@ -48,7 +48,7 @@ class TrailRenderer final : public Renderer {
   Color _endColor = Color::white().WithAlpha(0.0f);
   float _minVertexDistance = 0.1f;
   bool _emitting = true;
-  std::deque<Point> points_;
+  std::vector<Point> points_;
 };
 
 }  // namespace Engine
