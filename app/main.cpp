@@ -262,6 +262,11 @@ int RunWindow(const Options& options, const Screen* screen) {
   // The player's own rides are recorded from each level's start (a driven
   // ride has its session already), so a ride can be kept as a replay.
   if (!options.ride()) Game::RideRecorder::Install();
+  // ... and the recording goes with the run, while what it talks to is alive,
+  // not among the statics at exit in whatever order they fall.
+  struct RecorderRemoval {
+    ~RecorderRemoval() { Game::RideRecorder::Uninstall(); }
+  } recorderRemoval;
   // A player's key choices are kept between runs; headless runs use the defaults.
   static Engine::PreferencesBindingStore bindingStore;
   Engine::Input::bindings().SetStore(&bindingStore);

@@ -89,26 +89,38 @@ bool WindowHost::LoadScene(int buildIndex) {
     Coming() { RenderDevice::SetDeviceComing(true); }
     ~Coming() { RenderDevice::SetDeviceComing(false); }
   };
-  bool loaded = false;
-  std::exception_ptr failure;
+  struct Load {
+    HeadlessHost& core;
+    int buildIndex;
+    bool loaded = false;
+    std::exception_ptr failure;
+    void Run() {
+      try {
+        loaded = core.LoadScene(buildIndex);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+    }
+  } load{core_, buildIndex};
   std::string windowError;
   SDL_Renderer* renderer = nullptr;
   {
     Coming coming;
-    std::thread loader([&] {
-      try {
-        loaded = core_.LoadScene(buildIndex);
-      } catch (...) {
-        failure = std::current_exception();
-      }
-    });
+    // An SDL thread, so what SDL keeps per thread (its error text) goes with it.
+    SDL_Thread* loader = SDL_CreateThread(
+        [](void* job) {
+          static_cast<Load*>(job)->Run();
+          return 0;
+        },
+        "scene load", &load);
+    if (!loader) load.Run();
     if (MakeWindow(windowError)) renderer = RenderDevice::MakeWindowRenderer(window_, options_.vsync);
-    loader.join();
+    if (loader) SDL_WaitThread(loader, nullptr);
   }
   if (!window_) throw std::runtime_error(windowError);
   UseRenderer(renderer);
-  if (failure) std::rethrow_exception(failure);
-  return loaded;
+  if (load.failure) std::rethrow_exception(load.failure);
+  return load.loaded;
 }
 
 void WindowHost::UseRenderer(SDL_Renderer* renderer) {

@@ -106,6 +106,13 @@ CASES
     "$game" --headless --level 0 --time-limit 0.5 --data-dir "$data" >"$work/out" 2>&1
     grep -q "level 0: timeout" "$work/out" || fail "a sound time limit: $(cat "$work/out")"
     ;;
+  window-exits-cleanly)
+    # A player's window (the dummy video driver here) runs and closes with
+    # status 0: nothing it set up is torn down twice or out of order at exit.
+    "$game" --frames 30 --data-dir "$data" >"$work/out" 2>&1
+    status=$?
+    [ "$status" -eq 0 ] || fail "status $status: $(tail -5 "$work/out")"
+    ;;
   *) fail "no such case" ;;
 esac
 echo "ok ($case)"
