@@ -11,7 +11,12 @@ namespace Engine {
 
 void TrailRenderer::Clear() { points_.clear(); }
 
-void TrailRenderer::OnRendererEnable() { points_.clear(); }
+void TrailRenderer::OnRendererEnable() {
+  points_.clear();
+  // Room for a ribbon of its whole lifetime at up to twice 60 frames a
+  // second, taken when first shown (with the bike), not as a boost lengthens it.
+  points_.reserve(static_cast<size_t>(std::max(0.0f, _time) * 120.0f) + 2);
+}
 
 void TrailRenderer::Age(double now) {
   // A list that keeps its room (a deque takes a new block every few dozen
