@@ -120,6 +120,7 @@ constexpr float kLeastCutArea = 128.0f * 128.0f;
 struct Upright {
   float x0, y0, x1, y1;  // screen, y down
   float vTop, vBottom;
+  float uLeft, uRight;
   bool ok = false;
 };
 
@@ -132,7 +133,6 @@ Upright UprightOf(const Vertex* q) {
   if (!(r.x1 > r.x0 && r.y1 > r.y0)) return r;
   int top = 0, left = 0;
   bool vTopSet = false, vBottomSet = false, uLeftSet = false, uRightSet = false;
-  float uLeft = 0, uRight = 0;
   for (int i = 0; i < 4; ++i) {
     const Vertex& v = q[i];
     const bool isTop = v.position.y == r.y0, isLeft = v.position.x == r.x0;
@@ -144,7 +144,7 @@ Upright UprightOf(const Vertex* q) {
     bool& vSet = isTop ? vTopSet : vBottomSet;
     if (vSet && vSide != v.uv.y) return r;
     vSide = v.uv.y, vSet = true;
-    float& uSide = isLeft ? uLeft : uRight;
+    float& uSide = isLeft ? r.uLeft : r.uRight;
     bool& uSet = isLeft ? uLeftSet : uRightSet;
     if (uSet && uSide != v.uv.x) return r;
     uSide = v.uv.x, uSet = true;
@@ -153,8 +153,9 @@ Upright UprightOf(const Vertex* q) {
   return r;
 }
 
+constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+
 bool QuadPattern(const int* indices, int quad) {
-  static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
   for (int k = 0; k < 6; ++k)
     if (indices[quad * 6 + k] != quad * 4 + kQuad[k]) return false;
   return true;
@@ -252,11 +253,52 @@ float DrawList::VisibleBottom(size_t command) const {
 
 bool DrawList::IsOpaque(const Command& c) const {
   // Blending a pixel of full alpha gives the pixel itself; skipping the blend saves reading what is under it.
-  if (c.blend != BlendMode::Alpha || !c.texture || c.texture->height() == 0 || c.texture->OpaqueFromRow() != 0)
-    return false;
+  if (c.blend != BlendMode::Alpha) return false;
+  if (c.texture && (c.texture->height() == 0 || c.texture->OpaqueFromRow() != 0)) return false;
   for (int i = 0; i < c.vertexCount; ++i)
     if (vertices_[static_cast<size_t>(c.firstVertex + i)].color.a < 1.0f) return false;
   return true;
+}
+
+bool DrawList::ByRegions(const Command& c) const {
+  if (!c.texture || c.blend != BlendMode::Alpha ||
+      !AllQuads(indices_.data() + c.firstIndex, c.vertexCount, c.indexCount))
+    return false;
+  for (int q = 0; q < c.vertexCount / 4; ++q) {
+    const Vertex* quad = vertices_.data() + c.firstVertex + q * 4;
+    const Upright u = UprightOf(quad);
+    if (!u.ok || (u.x1 - u.x0) * (u.y1 - u.y0) < kLeastCutArea) return false;
+    for (int i = 0; i < 4; ++i)
+      if (!(quad[i].color == quad[0].color) || quad[i].uv.x < 0.0f || quad[i].uv.x > 1.0f || quad[i].uv.y < 0.0f ||
+          quad[i].uv.y > 1.0f)
+        return false;
+    // A halved copy's texels reach further than the regions' margins.
+    if (RenderDevice::MinifyLevel(quad, kQuad, 6, *c.texture) != 0) return false;
+  }
+  return true;
+}
+
+void DrawList::SubmitByRegions(RenderDevice& device, const Command& c, float bottom) {
+  const Texture& texture = *c.texture;
+  const RectF seen{0, 0, static_cast<float>(device.width()), std::min(bottom, static_cast<float>(device.height()))};
+  for (int q = 0; q < c.vertexCount / 4; ++q) {
+    const Vertex* quad = vertices_.data() + c.firstVertex + q * 4;
+    const Upright u = UprightOf(quad);
+    CutIntoRegions(texture.Coverage(), texture.width(), texture.height(),
+                   {u.x0, u.y0, u.x1, u.y1, u.uLeft, u.uRight, u.vTop, u.vBottom}, quad[0].color, seen, pieces_);
+    // The pieces of one quad never overlap, so their order among themselves does not matter.
+    const BlendMode solid = quad[0].color.a >= 1.0f ? BlendMode::Opaque : BlendMode::Alpha;
+    for (const std::vector<Vertex>* part : {&pieces_.opaque, &pieces_.blended}) {
+      if (part->empty()) continue;
+      const int corners = static_cast<int>(part->size());
+      while (static_cast<int>(pieceIndices_.size()) < corners / 4 * 6) {
+        const int base = static_cast<int>(pieceIndices_.size()) / 6 * 4;
+        for (int k : kQuad) pieceIndices_.push_back(base + k);
+      }
+      device.DrawTriangles(part->data(), corners, pieceIndices_.data(), corners / 4 * 6, &texture,
+                           part == &pieces_.opaque ? solid : BlendMode::Alpha);
+    }
+  }
 }
 
 void DrawList::Submit(RenderDevice& device) { Submit(device, device.drawsPixels()); }
@@ -279,6 +321,10 @@ void DrawList::Submit(RenderDevice& device, bool cutHidden) {
       else if (clip < 0) device.SetClip(seen);
       else if (std::isinf(bottom)) device.SetClip(clips_[static_cast<size_t>(clip)]);
       else device.SetClip(RectF::Intersect(clips_[static_cast<size_t>(clip)], seen));
+    }
+    if (cutHidden && device.joinsPiecesExactly() && ByRegions(c)) {
+      SubmitByRegions(device, c, bottom);
+      continue;
     }
     // Indices were stored relative to the command's first vertex.
     device.DrawTriangles(vertices_.data() + c.firstVertex, c.vertexCount, indices_.data() + c.firstIndex, c.indexCount,

@@ -9,6 +9,7 @@
 
 #include "Engine/Render/DrawPrimitives.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/Render/TextureCoverage.h"
 
 namespace Engine {
 
@@ -50,7 +51,10 @@ class DrawList {
   // the earlier draw is clipped above it: the same frame, fewer pixels filled.
   void Submit(RenderDevice& device);
   // `cutHidden` false: every draw whole and blended, as given (else a fully
-  // opaque picture is also written without blending: the same pixels, cheaper).
+  // opaque picture or shape is also written without blending, and, on a device
+  // that joins pieces exactly, a large upright picture is drawn by its regions
+  // (TextureCoverage.h): its solid parts without blending, its clear parts not
+  // at all; the same pixels, cheaper).
   void Submit(RenderDevice& device, bool cutHidden);
   // Works out those clips for a target of this size, and the lowest row each command still draws.
   void CutHidden(float screenWidth, float screenHeight);
@@ -86,6 +90,9 @@ class DrawList {
   };
   void AddCovers(const Command& c, float screenWidth, float screenHeight);
   bool IsOpaque(const Command& c) const;
+  // Whether every quad of the command is an upright picture worth drawing by regions.
+  bool ByRegions(const Command& c) const;
+  void SubmitByRegions(RenderDevice& device, const Command& c, float visibleBottom);
   // How far down the quad is still seen (its bottom when nothing covers it).
   float SeenBottom(const Vertex* quad, float screenWidth, float screenHeight) const;
 
@@ -96,6 +103,8 @@ class DrawList {
   std::vector<int> clipStack_;
   BlendMode blend_ = BlendMode::Alpha;
   Scratch scratch_;
+  RegionPieces pieces_;              // one quad's, while submitting
+  std::vector<int> pieceIndices_;    // quads' corner triples, 0-1-2 0-2-3 then 4-5-6 4-6-7 and so on
   std::vector<Cover> covers_;  // while cutting: those of the commands after the current one
   std::vector<float> visibleBottom_;  // per command, from CutHidden
 };

@@ -159,11 +159,7 @@ void RenderDevice::Clear(const Color& color) {
   SDL_RenderClear(renderer_);
 }
 
-namespace {
-// How many times to halve `texture` for these triangles: as often as its
-// texels would be drawn at least two to a pixel (judged on the first triangle,
-// since a draw is one sprite or a batch of like-sized ones).
-int MinifyLevel(const Vertex* v, const int* indices, int corners, const Texture& texture) {
+int RenderDevice::MinifyLevel(const Vertex* v, const int* indices, int corners, const Texture& texture) {
   if (corners < 3) return 0;
   const Vertex& a = v[indices ? indices[0] : 0];
   const Vertex& b = v[indices ? indices[1] : 1];
@@ -178,7 +174,6 @@ int MinifyLevel(const Vertex* v, const int* indices, int corners, const Texture&
   for (int size = std::max(texture.width(), texture.height()); size > 8; size = (size + 1) / 2) ++most;
   return std::min(level, most);
 }
-}  // namespace
 
 SDL_Texture* RenderDevice::Create(const Image& pixels) {
   SDL_Texture* made =

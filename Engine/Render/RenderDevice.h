@@ -33,6 +33,10 @@ class RenderDevice {
   int height() const { return height_; }
   bool drawsPixels() const { return renderer_ != nullptr; }
   bool vsync() const { return vsync_; }
+  // Whether a picture cut into pieces that share their corners draws the same
+  // pixels as the whole: true of GL, not of SDL's software renderer, which
+  // samples an upright piece as a scaled blit of its own.
+  bool joinsPiecesExactly() const { return renderer_ && !software_; }
   // Follows the window's new size (or gives the surface a new size).
   void Resize(int width, int height);
 
@@ -49,6 +53,12 @@ class RenderDevice {
   void Present();
 
   SDL_Renderer* sdl() const { return renderer_; }
+
+  // How many times a draw of these triangles halves `texture` (0: the full
+  // size): as often as its texels would be drawn at least two to a pixel
+  // (judged on the first triangle, since a draw is one sprite or a batch of
+  // like-sized ones). Sampling the full-size picture there would alias.
+  static int MinifyLevel(const Vertex* vertices, const int* indices, int corners, const Texture& texture);
 
   // The device the render system draws the scene into (null: none, nothing drawn).
   static RenderDevice* current();

@@ -33,6 +33,7 @@ void Texture::SetImage(Image image) {
   held_ = true;
   ++version_;
   opaqueFromRow_ = -1;
+  coverageKnown_ = false;
 }
 
 Image& Texture::EditImage() {
@@ -40,6 +41,7 @@ Image& Texture::EditImage() {
   remake_ = nullptr;
   ++version_;
   opaqueFromRow_ = -1;
+  coverageKnown_ = false;
   return image_;
 }
 
@@ -62,6 +64,14 @@ int Texture::OpaqueFromRow() const {
     if (!opaque) break;
   }
   return opaqueFromRow_ = row;
+}
+
+const std::vector<CoverageRegion>& Texture::Coverage() const {
+  if (!coverageKnown_) {
+    coverage_ = CoverageRegions(image_);
+    coverageKnown_ = true;
+  }
+  return coverage_;
 }
 
 }  // namespace Engine

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "Engine/Render/Image.h"
+#include "Engine/Render/TextureCoverage.h"
 
 namespace Engine {
 
@@ -47,6 +48,8 @@ class Texture {
   // The first row from which every row down to the last is fully opaque
   // (height(): none is), so whatever the picture covers there is hidden.
   int OpaqueFromRow() const;
+  // Its solid and partly see-through regions (worked out on first use for each version).
+  const std::vector<CoverageRegion>& Coverage() const;
 
  private:
   mutable Image image_;
@@ -57,6 +60,8 @@ class Texture {
   uint64_t serial_;
   uint32_t version_ = 0;
   mutable int opaqueFromRow_ = -1;  // -1: not worked out for this version yet
+  mutable std::vector<CoverageRegion> coverage_;
+  mutable bool coverageKnown_ = false;
 };
 
 }  // namespace Engine
