@@ -16,7 +16,13 @@ void DrawList::Clear() {
   commands_.clear();
   clips_.clear();
   clipStack_.clear();
+  outlines_.clear();
   blend_ = BlendMode::Alpha;
+}
+
+void DrawList::MarkOpaqueOutline(int count) {
+  if (commands_.empty() || count < 3 || count > static_cast<int>(vertices_.size())) return;
+  outlines_.push_back({commands_.size() - 1, static_cast<int>(vertices_.size()) - count, count});
 }
 
 void DrawList::PushClip(const RectF& rect) {
@@ -214,6 +220,37 @@ void DrawList::AddCovers(const Command& c, float width, float height) {
   }
 }
 
+void DrawList::AddOutlineCover(int first, int count, float width, float height) {
+  // The lowest point any edge reaches on the screen's width: below it no edge
+  // crosses, so the band from there down to the screen's bottom is wholly
+  // inside or wholly outside.
+  const Vertex* v = vertices_.data() + first;
+  float lowest = -std::numeric_limits<float>::infinity();
+  for (int i = 0; i < count; ++i) {
+    const Vector2 a = v[i].position, b = v[(i + 1) % count].position;
+    if (!(v[i].color.a >= 1.0f)) return;
+    if (std::max(a.x, b.x) < 0.0f || std::min(a.x, b.x) > width) continue;
+    auto yAt = [&](float x) { return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x); };
+    float y0 = a.y, y1 = b.y;
+    if (a.x != b.x) {
+      y0 = yAt(std::max(std::min(a.x, b.x), 0.0f));
+      y1 = yAt(std::min(std::max(a.x, b.x), width));
+    }
+    if (std::min(y0, y1) >= height) continue;  // below the screen
+    lowest = std::max(lowest, std::min(std::max(y0, y1), height));
+  }
+  const float top = lowest + 1.0f;  // a pixel in: the edge's row is partly covered
+  if (!(top < height - 1.0f)) return;
+  // Inside, by the crossings of a ray from a point of the band.
+  const Vector2 p{width * 0.5f, (top + height) * 0.5f};
+  bool inside = false;
+  for (int i = 0, j = count - 1; i < count; j = i++) {
+    const Vector2 a = v[i].position, b = v[j].position;
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+  }
+  if (inside) covers_.push_back({0.0f, top, width, height});
+}
+
 float DrawList::SeenBottom(const Vertex* quad, float width, float height) const {
   const Upright u = UprightOf(quad);
   if (!u.ok || Area(u.x0, u.y0, u.x1, u.y1, width, height) < kLeastCutArea) return u.y1;
@@ -236,14 +273,18 @@ void DrawList::CutHidden(float width, float height) {
   visibleBottom_.assign(commands_.size(), std::numeric_limits<float>::infinity());
   for (size_t i = commands_.size(); i-- > 0;) {
     const Command& c = commands_[i];
-    if (!AllQuads(indices_.data() + c.firstIndex, c.vertexCount, c.indexCount)) continue;
-    if (!covers_.empty()) {
-      float lowest = -std::numeric_limits<float>::infinity();
-      for (int q = 0; q < c.vertexCount / 4; ++q)
-        lowest = std::max(lowest, SeenBottom(vertices_.data() + c.firstVertex + q * 4, width, height));
-      if (lowest < height) visibleBottom_[i] = lowest;
+    if (AllQuads(indices_.data() + c.firstIndex, c.vertexCount, c.indexCount)) {
+      if (!covers_.empty()) {
+        float lowest = -std::numeric_limits<float>::infinity();
+        for (int q = 0; q < c.vertexCount / 4; ++q)
+          lowest = std::max(lowest, SeenBottom(vertices_.data() + c.firstVertex + q * 4, width, height));
+        if (lowest < height) visibleBottom_[i] = lowest;
+      }
+      AddCovers(c, width, height);
     }
-    AddCovers(c, width, height);
+    if (c.blend != BlendMode::Alpha || c.clip >= 0) continue;
+    for (const Outline& o : outlines_)
+      if (o.command == i) AddOutlineCover(o.firstVertex, o.count, width, height);
   }
 }
 

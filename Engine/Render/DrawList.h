@@ -38,6 +38,10 @@ class DrawList {
   void AddImage(std::shared_ptr<const Texture> texture, const RectF& rect, const Color& tint = Color::white(),
                 Vector2 uvMin = {0, 0}, Vector2 uvMax = {1, 1});
   void AddLine(Vector2 a, Vector2 b, const Color& color, float thickness = 1.0f);
+  // Says that the last `count` vertices added, in order, outline a simple
+  // polygon that the draws added so far fill opaquely (the ground): what lies
+  // below its edges across the whole screen is hidden from earlier draws.
+  void MarkOpaqueOutline(int count);
   // Any simple polygon (triangulated).
   void AddPolygon(const std::vector<Vector2>& points, const Color& color);
   // Text placed so that `pivot` of its box (0,0 top left, 0.5,0.5 centre, 1,1
@@ -89,6 +93,7 @@ class DrawList {
     float x0, y0, x1, y1;
   };
   void AddCovers(const Command& c, float screenWidth, float screenHeight);
+  void AddOutlineCover(int firstVertex, int count, float screenWidth, float screenHeight);
   bool IsOpaque(const Command& c) const;
   // Whether every quad of the command is an upright picture worth drawing by regions.
   bool ByRegions(const Command& c) const;
@@ -107,6 +112,11 @@ class DrawList {
   std::vector<int> pieceIndices_;    // quads' corner triples, 0-1-2 0-2-3 then 4-5-6 4-6-7 and so on
   std::vector<Cover> covers_;  // while cutting: those of the commands after the current one
   std::vector<float> visibleBottom_;  // per command, from CutHidden
+  struct Outline {
+    size_t command;
+    int firstVertex, count;
+  };
+  std::vector<Outline> outlines_;  // in the order marked
 };
 
 }  // namespace Engine

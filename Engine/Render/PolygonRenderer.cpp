@@ -74,6 +74,8 @@ void PolygonRenderer::Draw(RenderContext& ctx) {
   for (size_t i = 0; i < n; ++i)
     v.push_back({m.Apply(ccw_[i]), Color::LerpUnclamped(_fillBottom, _fill, (ccw_[i].y - minY_) / span), {}});
   ctx.list.AddTriangles(v.data(), static_cast<int>(n), triangles_.data(), static_cast<int>(triangles_.size()));
+  // A whole triangulation fills the outline, so the ground can hide what lies behind it.
+  if (triangles_.size() == 3 * (n - 2)) ctx.list.MarkOpaqueOutline(static_cast<int>(n));
   if (_edgeWidth <= 0.0f || _edgeColor.a <= 0.0f) return;
 
   const std::vector<Vector2>& normal = normals_;

@@ -82,4 +82,45 @@ TEST(DrawListHiddenCut, CutsOnlyWhatLaterOpaquePicturesCoverAndDrawsTheSameFrame
   }
 }
 
+TEST(DrawListHiddenCut, TheGroundHidesWhatLiesBelowItsEdgesAcrossTheScreen) {
+  auto sky = Layer(200, 150, 0, 90);
+  struct Case {
+    const char* what;
+    std::vector<Vector2> outline;  // screen pixels, y down
+    float alpha;
+    bool cut;
+  } cases[] = {
+      {"a hill reaching below the screen", {{-50, 150}, {100, 120}, {200, 170}, {400, 140}, {400, 400}, {-50, 400}}, 1, true},
+      {"a see-through ground hides nothing", {{-50, 150}, {400, 140}, {400, 400}, {-50, 400}}, 0.5f, false},
+      {"a gap down to the bottom hides nothing",
+       {{-50, 150}, {150, 150}, {150, 400}, {170, 400}, {170, 150}, {400, 150}, {400, 500}, {-50, 500}}, 1, false},
+      {"ground ending inside the screen hides nothing", {{-50, 150}, {250, 150}, {250, 400}, {-50, 400}}, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Image frames[2];
+    float bottom = 0;
+    for (int cut = 0; cut < 2; ++cut) {
+      DrawList list;
+      list.AddImage(sky, {-10, -10, 340, 260});
+      list.AddPolygon(c.outline, Color(0.4f, 0.3f, 0.1f, c.alpha));
+      list.MarkOpaqueOutline(static_cast<int>(c.outline.size()));
+      if (cut) list.CutHidden(kWidth, kHeight);
+      bottom = list.VisibleBottom(0);
+      auto device = RenderDevice::Software(kWidth, kHeight);
+      device->Clear(Color::black());
+      list.Submit(*device, cut == 1);
+      frames[cut] = device->ReadPixels();
+    }
+    EXPECT_EQ(c.cut, bottom < kHeight) << bottom;
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        const Rgba8 a = frames[0].at(x, y), b = frames[1].at(x, y);
+        differing += a.r != b.r || a.g != b.g || a.b != b.b;
+      }
+    EXPECT_EQ(differing, 0);
+  }
+}
+
 }  // namespace
