@@ -1,9 +1,11 @@
 #include "Engine/Core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Lifecycle.h"
+#include "Engine/Core/Mathf.h"
 #include "Engine/Core/Scene.h"
 #include "Engine/Core/SceneManager.h"
 
@@ -14,18 +16,70 @@ Transform* Transform::parent() const {
   return p ? p->transform_ : nullptr;
 }
 
+namespace {
+
+// Sine and cosine of an angle in degrees, exact at the quarter turns, where
+// the rider's and the levels' poses often sit.
+void SinCos(float degrees, float& sin, float& cos) {
+  const float wrapped = Transform::WrapDegrees(degrees);
+  if (wrapped == 0.0f) sin = 0.0f, cos = 1.0f;
+  else if (wrapped == 90.0f) sin = 1.0f, cos = 0.0f;
+  else if (wrapped == 180.0f) sin = 0.0f, cos = -1.0f;
+  else if (wrapped == 270.0f) sin = -1.0f, cos = 0.0f;
+  else {
+    const float r = degrees * Mathf::Deg2Rad;
+    sin = std::sin(r);
+    cos = std::cos(r);
+  }
+}
+
+float DivideOrZero(float a, float b) { return b != 0.0f ? a / b : 0.0f; }
+
+}  // namespace
+
+float Transform::WrapDegrees(float degrees) {
+  if (degrees >= 0.0f && degrees < 360.0f) return degrees;
+  float d = std::fmod(degrees, 360.0f);
+  if (d < 0.0f) d += 360.0f;
+  return d >= 360.0f ? 0.0f : d;
+}
+
+void Transform::set_localAngle(float degrees) {
+  localAngle_ = degrees;
+  SinCos(degrees, localSin_, localCos_);
+  Changed();
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  Vector3 p = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
-  Transform* up = parent();
-  return up ? up->TransformPoint(p) : p;
+  const WorldPose& w = World();
+  const Vector2 p = w.matrix.Apply({local.x, local.y});
+  return {p.x, p.y, w.depth + w.scale.z * local.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  Transform* up = parent();
-  Vector3 inParent = up ? up->InverseTransformPoint(world) : world;
-  Vector3 v = Quaternion::Inverse(localRotation_) * (inParent - localPosition_);
-  auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
-  return {div(v.x, localScale_.x), div(v.y, localScale_.y), div(v.z, localScale_.z)};
+  const WorldPose& w = World();
+  const float dx = world.x - w.matrix.tx, dy = world.y - w.matrix.ty;
+  const float det = w.matrix.determinant();
+  Vector2 p;
+  if (det != 0.0f) {
+    const Affine2D& m = w.matrix;
+    p = {(m.d * dx - m.c * dy) / det, (m.a * dy - m.b * dx) / det};
+  } else {
+    // Degenerate: unturn and divide by each scale up the chain; 0 where it vanishes.
+    p = {w.cos * dx + w.sin * dy, -w.sin * dx + w.cos * dy};
+    p = {DivideOrZero(p.x, w.scale.x), DivideOrZero(p.y, w.scale.y)};
+  }
+  return {p.x, p.y, DivideOrZero(world.z - w.depth, w.scale.z)};
+}
+
+Vector3 Transform::TransformDirection(Vector3 local) const {
+  const WorldPose& w = World();
+  return {w.cos * local.x - w.sin * local.y, w.sin * local.x + w.cos * local.y, local.z};
+}
+
+Vector3 Transform::InverseTransformDirection(Vector3 world) const {
+  const WorldPose& w = World();
+  return {w.cos * world.x + w.sin * world.y, -w.sin * world.x + w.cos * world.y, world.z};
 }
 
 void Transform::Invalidate() {
@@ -35,29 +89,26 @@ void Transform::Invalidate() {
 }
 
 void Transform::WorkOutWorld() const {
-  // The same arithmetic as walking the chain each time, so every pose comes
-  // out bit for bit as it always has (the physics depends on it).
+  const Affine2D local =
+      Affine2D::Pose({localPosition_.x, localPosition_.y}, localCos_, localSin_, {localScale_.x, localScale_.y});
   if (const Transform* up = parent()) {
     const WorldPose& above = up->World();
-    world_.position = up->TransformPoint(localPosition_);
-    world_.rotation = above.rotation * localRotation_;
+    world_.matrix = above.matrix * local;
+    // The turns add up; their sines and cosines by the angle-sum rule, no trigonometry.
+    world_.angle = above.angle + localAngle_;
+    world_.cos = above.cos * localCos_ - above.sin * localSin_;
+    world_.sin = above.sin * localCos_ + above.cos * localSin_;
+    world_.depth = above.depth + above.scale.z * localPosition_.z;
     world_.scale = Vector3::Scale(above.scale, localScale_);
   } else {
-    world_.position = localPosition_;
-    world_.rotation = localRotation_;
+    world_.matrix = local;
+    world_.angle = localAngle_;
+    world_.cos = localCos_;
+    world_.sin = localSin_;
+    world_.depth = localPosition_.z;
     world_.scale = localScale_;
   }
-  world_.eulerKnown = false;
   worldKnown_ = true;
-}
-
-Vector3 Transform::eulerAngles() const {
-  const WorldPose& w = World();
-  if (!w.eulerKnown) {
-    world_.eulerAngles = w.rotation.eulerAngles();
-    world_.eulerKnown = true;
-  }
-  return world_.eulerAngles;
 }
 
 void Transform::set_position(Vector3 p) {
@@ -65,14 +116,15 @@ void Transform::set_position(Vector3 p) {
   set_localPosition(up ? up->InverseTransformPoint(p) : p);
 }
 
-void Transform::set_rotation(Quaternion q) {
+void Transform::set_angle(float degrees) {
   Transform* up = parent();
-  set_localRotation(up ? Quaternion::Inverse(up->rotation()) * q : q);
+  set_localAngle(up ? degrees - up->angle() : degrees);
 }
 
-void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
-  set_position(p);
-  set_rotation(q);
+void Transform::SetPositionAndAngle(Vector3 p, float degrees) {
+  Transform* up = parent();
+  localPosition_ = up ? up->InverseTransformPoint(p) : p;
+  set_localAngle(up ? degrees - up->angle() : degrees);
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -80,7 +132,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent == parent()) return;
   if (newParent && (newParent == this || newParent->IsChildOf(this))) return;  // would make a cycle
   Vector3 worldPos = position();
-  Quaternion worldRot = rotation();
+  float worldAngle = angle();
   Vector3 worldScale = lossyScale();
   Scene* scene = go->scene();
   bool wasActive = go->activeInHierarchy_;
@@ -92,11 +144,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     go->scene_->roots_.push_back(std::move(self));
   }
   if (worldPositionStays) {
-    set_position(worldPos);
-    set_rotation(worldRot);
+    SetPositionAndAngle(worldPos, worldAngle);
     Vector3 ps = newParent ? newParent->lossyScale() : Vector3::one();
-    auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
-    set_localScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
+    set_localScale({DivideOrZero(worldScale.x, ps.x), DivideOrZero(worldScale.y, ps.y), DivideOrZero(worldScale.z, ps.z)});
   }
   Changed();
   bool parentActive = !go->parent_ || go->parent_->activeInHierarchy_;

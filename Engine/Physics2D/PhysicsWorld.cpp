@@ -95,7 +95,10 @@ void PhysicsWorld::Add(Rigidbody2D* body) {
   bodies_.push_back(body);
   bodiesSorted_ = false;
 }
-void PhysicsWorld::Remove(Rigidbody2D* body) { bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), body), bodies_.end()); }
+void PhysicsWorld::Remove(Rigidbody2D* body) {
+  bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), body), bodies_.end());
+  bodiesSorted_ = false;  // no body may keep it as the body above
+}
 void PhysicsWorld::Add(Collider2D* collider) { colliders_.push_back(collider); }
 void PhysicsWorld::Remove(Collider2D* collider) {
   colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), collider), colliders_.end());
@@ -124,47 +127,78 @@ void PhysicsWorld::SortBodiesByDepth() {
     for (; j > 0 && depth(bodies_[j - 1]) > d; --j) bodies_[j] = bodies_[j - 1];
     bodies_[j] = body;
   }
+  for (Rigidbody2D* rb : bodies_) {
+    rb->bodyAbove_ = nullptr;
+    for (const Transform* t = rb->transform()->parent(); t && !rb->bodyAbove_; t = t->parent()) {
+      Rigidbody2D* above = t->gameObject()->GetComponent<Rigidbody2D>();
+      if (above && above->body_) rb->bodyAbove_ = above;
+    }
+  }
   bodiesSorted_ = true;
+}
+
+bool PhysicsWorld::Aim(Rigidbody2D* rb, Vector2 position, float degrees, float h) {
+  b2Body* b = rb->body_;
+  const b2Vec2 p0 = b->GetPosition();
+  const float a0 = b->GetAngle();
+  const b2Vec2 p1 = ToB2(position);
+  const float a1 = degrees * kDegToRad;
+  // Aim the centre of mass, which is what Box2D moves with the velocity.
+  const b2Vec2 c = b->GetLocalCenter();
+  const b2Vec2 delta = (p1 + b2Mul(b2Rot(a1), c)) - (p0 + b2Mul(b2Rot(a0), c));
+  if (rb->type_ == RigidbodyType2D::Static || delta.Length() > b2_maxTranslation ||
+      std::fabs(a1 - a0) > b2_maxRotation) {
+    // Further than Box2D moves in one step (or a static body): jump.
+    b->SetTransform(p1, a1);
+    b->SetAwake(true);
+    return false;
+  }
+  if (!rb->restoreVelocity_) {
+    rb->savedVelocity_ = FromB2(b->GetLinearVelocity());
+    rb->savedAngularVelocity_ = b->GetAngularVelocity();
+  }
+  rb->restoreVelocity_ = true;
+  b2Vec2 v = (1.0f / h) * delta;
+  float w = (a1 - a0) / h;
+  if (rb->type_ == RigidbodyType2D::Dynamic) {
+    // Box2D adds gravity and then damps before moving: undo both in advance.
+    v = (1.0f + h * b->GetLinearDamping()) * v - (h * b->GetGravityScale()) * world_->GetGravity();
+    w *= 1.0f + h * b->GetAngularDamping();
+  }
+  b->SetLinearVelocity(v);
+  b->SetAngularVelocity(w);
+  b->SetAwake(true);
+  return true;
 }
 
 void PhysicsWorld::PreStep(float h) {
   SortBodiesByDepth();
   for (Rigidbody2D* rb : bodies_) {
-    b2Body* b = rb->body_;
-    // Game code moved the transform (or a parent): the body jumps there.
-    if (ChainVersion(rb->transform()) != rb->syncedVersion_) rb->TeleportFromTransform();
-    if (rb->movePosition_ || rb->moveRotation_) {
-      const b2Vec2 p0 = b->GetPosition();
-      const float a0 = b->GetAngle();
-      const b2Vec2 p1 = rb->movePosition_ ? ToB2(*rb->movePosition_) : p0;
-      const float a1 = rb->moveRotation_ ? *rb->moveRotation_ * kDegToRad : a0;
+    rb->jumped_ = false;
+    const bool moveAsked = rb->movePosition_ || rb->moveRotation_;
+    if (ChainVersion(rb->transform()) != rb->syncedVersion_) {
+      // Game code or an animation moved the transform (or a parent). A
+      // kinematic body glides there during the step, as a moved platform
+      // does, so Box2D keeps its contacts instead of searching anew; it jumps
+      // along when the body above it jumped (a restart, not a motion).
+      const bool glide = rb->type_ == RigidbodyType2D::Kinematic && !moveAsked &&
+                         !(rb->bodyAbove_ && rb->bodyAbove_->jumped_);
+      if (glide) {
+        rb->TransformPose(rb->followPosition_, rb->followAngle_);
+        rb->following_ = true;
+        rb->jumped_ = !Aim(rb, rb->followPosition_, rb->followAngle_, h);
+      } else {
+        rb->TeleportFromTransform();
+        rb->jumped_ = true;
+      }
+    }
+    if (moveAsked) {
+      b2Body* b = rb->body_;
+      const Vector2 p1 = rb->movePosition_ ? *rb->movePosition_ : FromB2(b->GetPosition());
+      const float a1 = rb->moveRotation_ ? *rb->moveRotation_ : b->GetAngle() * kRadToDeg;
       rb->movePosition_.reset();
       rb->moveRotation_.reset();
-      // Aim the centre of mass, which is what Box2D moves with the velocity.
-      const b2Vec2 c = b->GetLocalCenter();
-      const b2Vec2 delta = (p1 + b2Mul(b2Rot(a1), c)) - (p0 + b2Mul(b2Rot(a0), c));
-      if (rb->type_ == RigidbodyType2D::Static || delta.Length() > b2_maxTranslation ||
-          std::fabs(a1 - a0) > b2_maxRotation) {
-        // Further than Box2D moves in one step (or a static body): jump.
-        b->SetTransform(p1, a1);
-        b->SetAwake(true);
-      } else {
-        if (!rb->restoreVelocity_) {
-          rb->savedVelocity_ = FromB2(b->GetLinearVelocity());
-          rb->savedAngularVelocity_ = b->GetAngularVelocity();
-        }
-        rb->restoreVelocity_ = true;
-        b2Vec2 v = (1.0f / h) * delta;
-        float w = (a1 - a0) / h;
-        if (rb->type_ == RigidbodyType2D::Dynamic) {
-          // Box2D adds gravity and then damps before moving: undo both in advance.
-          v = (1.0f + h * b->GetLinearDamping()) * v - (h * b->GetGravityScale()) * world_->GetGravity();
-          w *= 1.0f + h * b->GetAngularDamping();
-        }
-        b->SetLinearVelocity(v);
-        b->SetAngularVelocity(w);
-        b->SetAwake(true);
-      }
+      Aim(rb, p1, a1, h);
     }
     rb->prevPosition_ = rb->currPosition_;
     rb->prevAngle_ = rb->currAngle_;
@@ -180,6 +214,14 @@ void PhysicsWorld::PostStep(float h) {
       b->SetLinearVelocity(ToB2(rb->savedVelocity_));
       b->SetAngularVelocity(rb->savedAngularVelocity_);
       rb->restoreVelocity_ = false;
+    }
+    if (rb->following_) {
+      // The transform leads: it keeps its pose, and the body, which reached
+      // it up to rounding, aims from where it really is next step.
+      rb->following_ = false;
+      rb->currPosition_ = rb->followPosition_;
+      rb->currAngle_ = rb->followAngle_;
+      continue;
     }
     const Vector2 p = FromB2(b->GetPosition());
     const float a = b->GetAngle() * kRadToDeg;

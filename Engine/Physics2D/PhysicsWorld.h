@@ -80,6 +80,9 @@ class PhysicsWorld {
   void PreStep(float h);
   void PostStep(float h);
   void SortBodiesByDepth();
+  // Sets the velocities that take the body to the pose in one step of h, put
+  // back after it; returns false when that is too far, and it jumped instead.
+  bool Aim(Rigidbody2D* body, Vector2 position, float degrees, float h);
 
   std::unique_ptr<b2World> world_;
   std::unique_ptr<Listener> listener_;

@@ -224,7 +224,7 @@ void Rigidbody2D::set_rotation(float degrees) {
     WritePose(position(), degrees);
     RecordSynced();
   } else {
-    transform()->set_rotation(Quaternion::Euler(0, 0, degrees));
+    transform()->set_angle(degrees);
   }
 }
 
@@ -388,23 +388,29 @@ float Rigidbody2D::interpolatedRotation() const {
   return prevAngle_ + (currAngle_ - prevAngle_) * InterpolationFactor();
 }
 
-void Rigidbody2D::TeleportFromTransform() {
+void Rigidbody2D::TransformPose(Vector2& position, float& degrees) const {
   const Vector3 p = transform()->position();
-  float z = transform()->eulerAngles().z;
+  position = {p.x, p.y};
+  degrees = transform()->angle();
   // The angle nearest the body's own, so a wound-up body keeps its turn count.
   const float current = body_->GetAngle() * kRadToDeg;
-  z += 360.0f * std::round((current - z) / 360.0f);
-  body_->SetTransform({p.x, p.y}, z * kDegToRad);
+  degrees += 360.0f * std::round((current - degrees) / 360.0f);
+}
+
+void Rigidbody2D::TeleportFromTransform() {
+  Vector2 p;
+  float degrees = 0.0f;
+  TransformPose(p, degrees);
+  body_->SetTransform(Engine::ToB2(p), degrees * kDegToRad);
   body_->SetAwake(true);
-  prevPosition_ = currPosition_ = {p.x, p.y};
-  prevAngle_ = currAngle_ = z;
+  prevPosition_ = currPosition_ = p;
+  prevAngle_ = currAngle_ = degrees;
   RecordSynced();
 }
 
 void Rigidbody2D::WritePose(Vector2 p, float degrees) {
   Transform* t = transform();
-  const float z = t->position().z;
-  t->SetPositionAndRotation({p.x, p.y, z}, Quaternion::Euler(0, 0, degrees));
+  t->SetPositionAndAngle({p.x, p.y, t->position().z}, degrees);
 }
 
 void Rigidbody2D::RecordSynced() { syncedVersion_ = ChainVersion(transform()); }

@@ -127,6 +127,8 @@ class Rigidbody2D : public Behaviour {
   float InterpolationFactor() const;
   // Pose exchange with the transform.
   void TeleportFromTransform();
+  // The transform's pose, its angle the turn nearest the body's own.
+  void TransformPose(Vector2& position, float& degrees) const;
   void WritePose(Vector2 p, float degrees);
   void RecordSynced();
 
@@ -158,6 +160,11 @@ class Rigidbody2D : public Behaviour {
   std::optional<Vector2> movePosition_;
   std::optional<float> moveRotation_;
   bool restoreVelocity_ = false;
+  Rigidbody2D* bodyAbove_ = nullptr;  // the nearest body up the hierarchy, kept by the world
+  bool jumped_ = false;               // set to its transform's pose this step
+  bool following_ = false;            // gliding to its transform's pose this step
+  Vector2 followPosition_;
+  float followAngle_ = 0.0f;
   Vector2 savedVelocity_;
   float savedAngularVelocity_ = 0.0f;  // rad/s
 };

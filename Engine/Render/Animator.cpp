@@ -154,12 +154,8 @@ void Animator::Write(Binding& b, float v) {
     case AnimatedProperty::PositionY: if (p.y != v) t->set_localPosition({p.x, v, p.z}); break;
     case AnimatedProperty::PositionZ: if (p.z != v) t->set_localPosition({p.x, p.y, v}); break;
     case AnimatedProperty::RotationZ: {
-      const Quaternion from = t->localRotation();
-      // A turn about z alone (every 2D pose) has no other angles to keep: they are 0.
-      const Vector3 e = from.x == 0.0f && from.y == 0.0f ? Vector3{} : t->localEulerAngles();
-      const Quaternion to = Quaternion::Euler(e.x, e.y, v);
-      // Rewriting an unchanged turn would still count as a move (a body under it would jump).
-      if (!(to.normalized() == from)) t->set_localRotation(to);
+      // Rewriting an unchanged turn would still count as a move (a body under it would glide).
+      if (t->localAngle() != v) t->set_localAngle(v);
       break;
     }
     case AnimatedProperty::ScaleX: if (s.x != v) t->set_localScale({v, s.y, s.z}); break;

@@ -6,7 +6,7 @@
 #include "Engine/Core/Color.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Vector3.h"
-#include "Engine/Render/Affine2D.h"
+#include "Engine/Core/Affine2D.h"
 
 namespace Engine {
 

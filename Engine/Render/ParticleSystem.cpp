@@ -155,7 +155,7 @@ void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 Bounds ParticleSystem::bounds() const {
   Vector2 o = transform()->position();
   Bounds b{o, {0, 0}};
-  Affine2D m = _worldSpace ? Affine2D{} : Affine2D::Of(transform());
+  Affine2D m = _worldSpace ? Affine2D{} : transform()->localToWorldMatrix();
   float pad = 0.0f;
   for (const Particle& p : particles_) {
     b.Encapsulate(m.Apply(p.position));
@@ -168,7 +168,7 @@ Bounds ParticleSystem::bounds() const {
 void ParticleSystem::Draw(RenderContext& ctx) {
   if (particles_.empty()) return;
   std::shared_ptr<const Texture> tex = _sprite && _sprite->texture() ? _sprite->texture() : SoftDot();
-  Affine2D m = _worldSpace ? ctx.worldToPixels : ctx.worldToPixels * Affine2D::Of(transform());
+  Affine2D m = _worldSpace ? ctx.worldToPixels : ctx.worldToPixels * transform()->localToWorldMatrix();
   auto& [v, idx] = ctx.list.scratch();
   for (const Particle& p : particles_) {
     float t = p.age / p.lifetime;

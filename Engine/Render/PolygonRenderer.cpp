@@ -47,7 +47,7 @@ void PolygonRenderer::Prepare() {
 }
 
 Bounds PolygonRenderer::bounds() const {
-  Affine2D m = Affine2D::Of(transform());
+  Affine2D m = transform()->localToWorldMatrix();
   if (_points.empty()) return {m.Apply({0, 0}), {0, 0}};
   Bounds b{m.Apply(_points[0]), {0, 0}};
   for (Vector2 p : _points) b.Encapsulate(m.Apply(p));
@@ -55,7 +55,7 @@ Bounds PolygonRenderer::bounds() const {
 }
 
 bool PolygonRenderer::HitTest(Vector2 worldPoint) const {
-  Vector2 p = Affine2D::Of(transform()).Inverse().Apply(worldPoint);
+  Vector2 p = transform()->localToWorldMatrix().Inverse().Apply(worldPoint);
   bool inside = false;
   for (size_t i = 0, j = _points.size() - 1; i < _points.size(); j = i++) {
     Vector2 a = _points[i], b = _points[j];
@@ -68,7 +68,7 @@ void PolygonRenderer::Draw(RenderContext& ctx) {
   Prepare();
   const size_t n = ccw_.size();
   if (n < 3) return;
-  Affine2D m = ctx.worldToPixels * Affine2D::Of(transform());
+  Affine2D m = ctx.worldToPixels * transform()->localToWorldMatrix();
   std::vector<Vertex>& v = ctx.list.scratch().vertices;
   float span = std::max(maxY_ - minY_, 1e-4f);
   for (size_t i = 0; i < n; ++i)

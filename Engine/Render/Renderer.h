@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Render/Affine2D.h"
+#include "Engine/Core/Affine2D.h"
 #include "Engine/Render/Bounds.h"
 
 namespace Engine {

@@ -36,7 +36,7 @@ Bounds SpriteRenderer::bounds() const {
     Vector3 p = transform()->position();
     return {{p.x, p.y}, {0, 0}};
   }
-  Affine2D m = Affine2D::Of(transform());
+  Affine2D m = transform()->localToWorldMatrix();
   Vector2 c[4];
   Corners(*_sprite, c);
   Bounds b{m.Apply(c[0]), {0, 0}};
@@ -46,7 +46,7 @@ Bounds SpriteRenderer::bounds() const {
 
 void SpriteRenderer::Draw(RenderContext& ctx) {
   if (!_sprite || _color.a <= 0.0f) return;
-  Affine2D m = ctx.worldToPixels * Affine2D::Of(transform());
+  Affine2D m = ctx.worldToPixels * transform()->localToWorldMatrix();
   Vector2 c[4];
   Corners(*_sprite, c);
   // Mirroring flips within the sprite's box about the pivot, as the object would.
@@ -64,7 +64,7 @@ void SpriteRenderer::Draw(RenderContext& ctx) {
 
 bool SpriteRenderer::HitTest(Vector2 worldPoint) const {
   if (!_sprite) return false;
-  Affine2D inv = Affine2D::Of(transform()).Inverse();
+  Affine2D inv = transform()->localToWorldMatrix().Inverse();
   Vector2 local = inv.Apply(worldPoint);
   if (_flipX) local.x = -local.x;
   if (_flipY) local.y = -local.y;

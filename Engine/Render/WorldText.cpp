@@ -20,7 +20,7 @@ Vector2 WorldText::Pivot() const {
 }
 
 Bounds WorldText::bounds() const {
-  Affine2D m = Affine2D::Of(transform());
+  Affine2D m = transform()->localToWorldMatrix();
   Font* f = Font::Get(_face, kLayoutPixels);
   Vector2 px = f ? f->Measure(_text) : Vector2{};
   Vector2 size = px * (_size / kLayoutPixels);
@@ -34,7 +34,7 @@ Bounds WorldText::bounds() const {
 
 void WorldText::Draw(RenderContext& ctx) {
   if (_text.empty() || _color.a <= 0.0f) return;
-  Affine2D world = Affine2D::Of(transform());
+  Affine2D world = transform()->localToWorldMatrix();
   float scale = std::sqrt(std::abs(world.determinant()));
   int pixels = std::clamp(static_cast<int>(std::lround(_size * scale * ctx.pixelsPerUnit)), 6, 256);
   Font* f = Font::Get(_face, pixels);

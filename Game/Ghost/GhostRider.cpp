@@ -5,7 +5,6 @@
 #include "Engine/Core/FieldVisitor.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/PlayerLoop.h"
-#include "Engine/Core/Quaternion.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Game/Data/DataGame.h"
@@ -101,8 +100,7 @@ void GhostRider::Pose() {
   ride_->track.PoseAt(ShownStep(), poses_);
   for (size_t i = 0; i < parts_.size(); ++i)
     if (Engine::Transform* part = parts_[i].get())
-      part->SetPositionAndRotation({poses_[i].position.x, poses_[i].position.y, depths_[i]},
-                                   Engine::Quaternion::Euler(0.0f, 0.0f, poses_[i].angle));
+      part->SetPositionAndAngle({poses_[i].position.x, poses_[i].position.y, depths_[i]}, poses_[i].angle);
 }
 
 std::optional<float> GhostRider::GapAt(int checkpoint, float playerTime) const {

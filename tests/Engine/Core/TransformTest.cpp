@@ -2,10 +2,13 @@
 // reach it, however the change is made.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <utility>
 #include <memory>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Mathf.h"
 #include "Engine/Core/SceneManager.h"
 
 namespace {
@@ -85,21 +88,50 @@ TEST_F(TransformTest, AChangeAboveReachesAPoseAlreadyReadBelow) {
 }
 
 TEST_F(TransformTest, TheKeptPoseIsTheOneTheChainGives) {
-  // Physics and replays depend on these poses to the bit: the kept one must be
-  // exactly what combining the chain step by step gives.
+  // A squashed, turned parent with a turned child: the kept world matrix is
+  // the chain's product, points go out and back through it, angles add up.
   GameObject* root = GameObject::Create("root");
   root->transform()->set_localPosition({3.1f, -2.7f, 0.5f});
   root->transform()->set_localEulerAngles({0, 0, 33.3f});
-  root->transform()->set_localScale({1.5f, 0.75f, 1});
+  root->transform()->set_localScale({1.5f, 0.75f, 2});
   GameObject* child = GameObject::Create("child", root->transform());
   child->transform()->set_localPosition({0.3f, 1.7f, -0.2f});
   child->transform()->set_localEulerAngles({0, 0, -71.9f});
   const Transform* r = root->transform();
   const Transform* c = child->transform();
   EXPECT_EQ(c->position(), r->TransformPoint(c->localPosition()));
-  EXPECT_EQ(c->rotation(), r->rotation() * c->localRotation());
-  EXPECT_EQ(c->eulerAngles(), (r->rotation() * c->localRotation()).eulerAngles());
+  EXPECT_NEAR(c->position().z, 0.5f - 0.4f, 1e-6f);  // depth scales too
+  EXPECT_NEAR(c->angle(), 33.3f - 71.9f, 1e-4f);
+  EXPECT_NEAR(c->eulerAngles().z, 360.0f + 33.3f - 71.9f, 1e-3f);  // reported in [0, 360)
   EXPECT_EQ(c->lossyScale(), Vector3::Scale(r->localScale(), c->localScale()));
+  const Engine::Affine2D product =
+      r->localToWorldMatrix() * Engine::Affine2D::Pose({0.3f, 1.7f}, std::cos(-71.9f * Engine::Mathf::Deg2Rad),
+                                                       std::sin(-71.9f * Engine::Mathf::Deg2Rad), {1, 1});
+  const Engine::Affine2D& kept = c->localToWorldMatrix();
+  for (auto [got, want] : {std::pair{kept.a, product.a}, {kept.b, product.b}, {kept.c, product.c},
+                           {kept.d, product.d}, {kept.tx, product.tx}, {kept.ty, product.ty}})
+    EXPECT_NEAR(got, want, 1e-5f);
+  const Vector3 point{0.8f, -1.3f, 0.25f};
+  ExpectNear(c->InverseTransformPoint(c->TransformPoint(point)), point);
+  // Directions turn without the scale.
+  ExpectNear(c->TransformDirection({1, 0, 0}), {std::cos(-38.6f * Engine::Mathf::Deg2Rad),
+                                                std::sin(-38.6f * Engine::Mathf::Deg2Rad), 0});
+  ExpectNear(c->InverseTransformDirection(c->up()), {0, 1, 0});
+}
+
+TEST_F(TransformTest, AnglesKeepTheirTurnsAndQuarterTurnsAreExact) {
+  GameObject* go = GameObject::Create("wheel");
+  Transform* t = go->transform();
+  t->set_localAngle(720.0f + 90.0f);
+  EXPECT_EQ(t->localAngle(), 810.0f);  // a wound-up wheel keeps its count
+  EXPECT_EQ(t->localEulerAngles().z, 90.0f);
+  EXPECT_EQ(t->TransformPoint({1, 0, 0}), Vector3(0, 1, 0));  // no rounding at a quarter turn
+  t->set_rotation(Quaternion::Euler(0, 0, -90));  // the quaternion calls turn about z
+  EXPECT_NEAR(t->eulerAngles().z, 270.0f, 1e-4f);
+  // A zero scale maps back to 0 on that axis, not to infinity.
+  t->set_localScale({0, 1, 1});
+  const Vector3 back = t->InverseTransformPoint({3, 4, 0});
+  EXPECT_TRUE(std::isfinite(back.x) && std::isfinite(back.y)) << back.x << ", " << back.y;
 }
 
 }  // namespace

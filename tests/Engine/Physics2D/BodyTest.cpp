@@ -208,6 +208,60 @@ TEST_F(BodyTest, MovingTheTransformTeleportsTheBody) {
   EXPECT_NEAR(inner->position().y, 10.0f, 1e-4f);
 }
 
+TEST_F(BodyTest, AKinematicBodyMovedByItsTransformGlidesThereAndCarriesWhatRidesOnIt) {
+  Physics2D::set_gravity({0, -9.81f});
+  GameObject* platform = Make("Platform", {0, 0});
+  Rigidbody2D* deck = Body(platform, RigidbodyType2D::Kinematic);
+  Box(platform, {6, 0.5f});
+  GameObject* crate = Make("Crate", {0, 0.5f});
+  Rigidbody2D* load = Body(crate);
+  Box(crate, {0.5f, 0.5f});
+  Step(30);  // settled
+  for (int i = 1; i <= 50; ++i) {
+    platform->transform()->set_position({0.05f * static_cast<float>(i), 0, 0});  // 2.5 m/s, as an animation would
+    Step();
+    // The transform leads: the step leaves it where it was put.
+    ASSERT_EQ(platform->transform()->position().x, 0.05f * static_cast<float>(i));
+  }
+  EXPECT_NEAR(deck->position().x, 2.5f, 1e-4f);
+  EXPECT_EQ(deck->velocity().x, 0.0f);  // the glide's velocity lasts one step
+  // Moved by velocity, the deck drags the crate along by friction (a jumping deck would slide under it).
+  EXPECT_GT(load->position().x, 1.5f);
+  EXPECT_NEAR(load->velocity().x, 2.5f, 0.3f);
+}
+
+TEST_F(BodyTest, AKinematicBodyJumpsAlongWhenTheBodyAboveItJumps) {
+  // Between a kinematic body's start and its new place sits a loose crate:
+  // gliding there sweeps through it, a jump does not.
+  struct Case {
+    const char* what;
+    bool moveTheParent;  // else the kinematic body's own transform
+    bool cratePushed;
+  };
+  const Case cases[] = {{"its own transform moves: it glides", false, true},
+                        {"the dynamic body above is moved by game code: a restart, it jumps", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* bike = Make("Bike", {0, 0});
+    Body(bike);
+    Box(bike, {1, 1});
+    GameObject* rider = Make("Rider", {0, 3}, bike->transform());
+    Rigidbody2D* posed = Body(rider, RigidbodyType2D::Kinematic);
+    Box(rider, {0.2f, 0.2f});
+    GameObject* crate = Make("Crate", {0.75f, 3});
+    Rigidbody2D* loose = Body(crate);
+    Box(crate, {0.2f, 0.2f});
+    Step();
+    if (c.moveTheParent) bike->transform()->set_position({1.5f, 0, 0});
+    else rider->transform()->set_position({1.5f, 3, 0});
+    Step();
+    EXPECT_NEAR(posed->position().x, 1.5f, 1e-4f);
+    EXPECT_EQ(loose->velocity().magnitude() > 0.1f, c.cratePushed) << loose->velocity().x;
+    Object::DestroyImmediate(bike);
+    Object::DestroyImmediate(crate);
+  }
+}
+
 TEST_F(BodyTest, SimulatedOffFreezesTheBodyOutOfTheWorld) {
   Physics2D::set_gravity({0, -9.81f});
   Rigidbody2D* rb = UnitBox();

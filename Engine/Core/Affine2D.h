@@ -7,8 +7,6 @@
 
 namespace Engine {
 
-class Transform;
-
 struct Affine2D {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
@@ -19,8 +17,10 @@ struct Affine2D {
     float cs = std::cos(r), sn = std::sin(r);
     return {cs, sn, -sn, cs, 0, 0};
   }
-  // Object space to world space through the transform's ancestors (z ignored).
-  static Affine2D Of(const Transform* t);
+  // Translation(position) * Rotation * Scale(scale), the rotation given by its cosine and sine.
+  static Affine2D Pose(Vector2 position, float cos, float sin, Vector2 scale) {
+    return {cos * scale.x, sin * scale.x, -sin * scale.y, cos * scale.y, position.x, position.y};
+  }
 
   Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Vector2 ApplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
