@@ -128,6 +128,21 @@ TEST_F(SearchState, ARerunResumesFromTheKeptStateAndAChangedRideStartsAgain) {
   EXPECT_EQ(Play(again.replay).result.hash, again.replay.hash);
 }
 
+TEST_F(SearchState, AGivenRideThatStillFinishesIsKeptWithTheStateItEndsInNow) {
+  // Its presses finish the level, but its recorded end is from before the game changed.
+  std::vector<std::string> first, second;
+  Game::Replay given = Run(first).replay;
+  given.hash ^= 1;
+  Search::SearchOptions options = Options();
+  options.state = folder_ / "Given";
+  options.start = given;
+  options.deadline = std::chrono::steady_clock::now();
+  const Search::Ride ride = Run(second, options);
+  ASSERT_TRUE(Logged(second, "the ride given"));
+  EXPECT_EQ(ride.replay.hash, Play(ride.replay).result.hash);
+  EXPECT_EQ(ride.replay.hash, given.hash ^ 1);
+}
+
 TEST_F(SearchState, ADeadlineStopsAtASegmentBoundaryAndARerunCarriesOnFromThere) {
   std::vector<std::string> first, second;
   Search::SearchOptions hurried = Options();
