@@ -95,14 +95,13 @@ void RideSearch::ChooseTempers() {
     Game::RideRequest request;
     request.replay = &*options_.start;
     request.assets = options_.assets;
+    request.record = true;
     Game::RideRun run = Game::RideHeadless(request);
-    if (run.result.outcome == Game::RideOutcome::Finish) {
-      // Its presses still finish, but the game may have changed: it keeps the state it ends in now.
-      Game::Replay given = *options_.start;
-      given.outcome = run.result.outcome;
-      given.hash = run.result.hash;
-      Consider(Ride{run.result, std::move(given)}, "the ride given");
-    } else log_("the ride given no longer finishes");
+    // Its presses may still finish after the game changed, in other steps and
+    // another state: what is kept is the ride as it goes now.
+    if (run.result.outcome == Game::RideOutcome::Finish)
+      Consider(Ride{run.result, std::move(run.recording)}, "the ride given");
+    else log_("the ride given no longer finishes");
   }
   std::vector<std::pair<Game::RideResult, uint64_t>> finished;
   for (int seed = 1; seed <= options_.tempers; ++seed) {
