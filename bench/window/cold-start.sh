@@ -36,16 +36,10 @@ for g in "${games[@]}"; do
   [ -x "$g" ] || { echo "$0: no game at $g (./play.sh or scripts/build release flipride builds it)" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source bench/window/virtual-display.sh
+make_work_folder
 if [ -z "${DISPLAY:-}" ]; then
   command -v Xvfb >/dev/null || { echo "$0: no DISPLAY and no Xvfb (Debian package xvfb)" >&2; exit 1; }
-  source bench/window/virtual-display.sh
   start_virtual_display "$work"
 fi
 export SDL_AUDIODRIVER=dummy

@@ -43,16 +43,10 @@ if [ ${#need[@]} -gt 0 ]; then
   "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${need[@]}"
 fi
 
-work=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source bench/window/virtual-display.sh
+make_work_folder
 cc -O2 -shared -fPIC bench/window/FrameCounter.c -o "$work/counter.so" -ldl
 
-source bench/window/virtual-display.sh
 start_virtual_display "$work"
 
 ticks=$(getconf CLK_TCK)

@@ -1,6 +1,17 @@
-# Sourced by the window benchmarks: start_virtual_display WORKDIR starts a
-# virtual X display (Xvfb, 1920x1080) on a number nobody holds, exports
-# DISPLAY and sets xvfb_pid; the caller kills it when done.
+# Sourced by the window benchmarks.
+#   make_work_folder             sets $work to a new scratch folder; at exit it
+#                                goes, with the virtual display if one was started
+#   start_virtual_display WORK   starts a virtual X display (Xvfb, 1920x1080) on
+#                                a number nobody holds and exports DISPLAY
+xvfb_pid=""
+make_work_folder() {
+  work=$(mktemp -d)
+  trap end_work EXIT
+}
+end_work() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
 start_virtual_display() {
   local work=$1 n display=""
   for n in $(seq 90 140); do
