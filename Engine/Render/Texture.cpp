@@ -68,8 +68,11 @@ int Texture::OpaqueFromRow() const {
 
 const std::vector<CoverageRegion>& Texture::Coverage() const {
   if (!coverageKnown_) {
-    coverage_ = CoverageRegions(image_);
+    // A picture let go after its upload is made again to be read, and let go again.
+    const bool held = held_;
+    coverage_ = CoverageRegions(image());
     coverageKnown_ = true;
+    if (!held) ReleaseImage();
   }
   return coverage_;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "Engine/Render/Texture.h"
 #include "Engine/Render/TextureCoverage.h"
 
 namespace {
@@ -57,6 +58,26 @@ TEST(TextureCoverage, RegionsTellSolidFromClearWithAMarginForFiltering) {
     for (int y = 0; y < c.image.height(); ++y)
       for (int x = 0; x < c.image.width(); ++x) ASSERT_EQ(KindAt(regions, x, y), c.expected(x, y)) << x << "," << y;
   }
+}
+
+// A window's device lets a remakeable picture go once uploaded; the regions
+// asked for later are still the picture's own, and the copy goes again.
+TEST(TextureCoverage, APictureLetGoStillKnowsItsRegions) {
+  auto make = [] { return Picture(40, 64, [](int, int y) { return y >= 32 ? 255 : 0; }); };
+  const std::vector<CoverageRegion> expected = CoverageRegions(make());
+  Texture texture(make(), make);
+  texture.ReleaseImage();
+  ASSERT_FALSE(texture.imageHeld());
+  const std::vector<CoverageRegion>& regions = texture.Coverage();
+  ASSERT_EQ(regions.size(), expected.size());
+  for (size_t i = 0; i < regions.size(); ++i) {
+    EXPECT_EQ(regions[i].x0, expected[i].x0);
+    EXPECT_EQ(regions[i].y0, expected[i].y0);
+    EXPECT_EQ(regions[i].x1, expected[i].x1);
+    EXPECT_EQ(regions[i].y1, expected[i].y1);
+    EXPECT_EQ(regions[i].opaque, expected[i].opaque);
+  }
+  EXPECT_FALSE(texture.imageHeld());
 }
 
 TEST(TextureCoverage, PiecesTileThePictureWithItsOwnTextureCoordinates) {
